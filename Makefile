@@ -1,0 +1,39 @@
+# The README's commands: `make demo` (set up, build, run the demonstration) and
+# `make test` (set up, build, run the tests).  Both are idempotent and quick on
+# a second run: packages are installed only when missing and the C++ build is
+# incremental (build/wheel keeps CMake's tree between runs).
+PYTHON ?= python3
+VENV   := .venv
+PY     := $(VENV)/bin/python
+STAMPS := .stamps
+BUILD_DIR := build/wheel
+JOBS   ?= $(shell nproc)
+
+.PHONY: setup build demo test bench clean
+
+setup: $(STAMPS)/system $(STAMPS)/python
+
+$(STAMPS)/system: tools/system-packages.txt tools/setup-system.sh
+	bash tools/setup-system.sh
+	@mkdir -p $(STAMPS) && touch $@
+
+$(STAMPS)/python: tools/requirements-dev.txt pyproject.toml | $(STAMPS)/system
+	test -x $(PY) || $(PYTHON) -m venv $(VENV)
+	$(PY) -m pip install -q --disable-pip-version-check -r tools/requirements-dev.txt
+	@mkdir -p $(STAMPS) && touch $@
+
+build: setup
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) $(PY) -m pip install -q --disable-pip-version-check \
+	    --no-build-isolation --no-deps -Cbuild-dir=$(BUILD_DIR) .
+
+demo: build
+	$(PY) -m quelora_tavrin_selfhost bridge
+
+test: build
+	$(PY) -m pytest -q -p no:cacheprovider
+
+bench: build
+	@for b in bench/*.py; do [ -e "$$b" ] || continue; echo "== $$b"; $(PY) $$b; done
+
+clean:
+	rm -rf build $(STAMPS)
