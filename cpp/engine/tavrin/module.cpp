@@ -1,0 +1,69 @@
+// Bindings of the facade module quelora_tavrin_selfhost._engine.tavrin.
+#include "engine/tavrin/facade.hpp"
+
+using namespace tavrin;
+using namespace nanobind::literals;
+
+namespace {
+
+void define_tavrin(nb::module_& m) {
+    nb::object cls = make_class(m, "Tavrin", nb::handle((PyObject*)&PyBaseObject_Type),
+                                "The application's entry to the system: analyse prompts, wrap vendor clients.");
+    add_method(cls, "__init__", &tavrin_init, "config"_a.none() = nb::none(), "kwargs"_a);
+    add_method(cls, "_load_config", &load_config, "config"_a.none(), "kwargs"_a);
+    add_method(cls, "_setup_providers", &setup_providers);
+    add_method(cls, "_create_minimal_gpt_shield", &create_minimal_gpt_shield);
+    add_method(cls, "_ensure_initialized", [](nb::object self) { return pyrt::spawn(ensure_initialized(self)); });
+    add_method(cls, "_create_simple_orchestrator", &create_simple_orchestrator);
+    add_method(cls, "initialize", [](nb::object self) { return pyrt::spawn(initialize(self)); });
+    add_method(cls, "wrap", &wrap, "client"_a.none(), "provider"_a.none() = nb::none());
+    add_method(cls, "_detect_provider", &detect_provider, "client"_a.none());
+    add_method(
+        cls, "analyze",
+        [](nb::object self, nb::object text, nb::object context, nb::object images) {
+            return pyrt::spawn(analyze(self, text, context, images));
+        },
+        "text"_a.none(), "context"_a.none() = nb::none(), "images"_a.none() = nb::none());
+    add_method(cls, "_simple_threat_check", &simple_threat_check, "text"_a.none());
+    add_method(cls, "get_stats", &get_stats);
+    add_method(cls, "configure", &configure, "kwargs"_a);
+    add_method(cls, "_get_cache", &get_cache);
+    add_method(cls, "_cache_key", &cache_key, "text"_a.none(), "source_type"_a.none() = nb::str(""));
+    add_method(cls, "_build_system_confidence", &build_system_confidence, "layer_votes_list"_a.none(),
+               "verdict"_a.none(), "layers_total"_a.none());
+    add_method(cls, "_check_correction_key", &check_correction_key, "provided"_a.none());
+    add_method(cls, "_get_ml_engine", &get_ml_engine);
+    add_method(cls, "_get_semantic_analyzer", &get_semantic_analyzer);
+    add_method(cls, "_get_reply_inspector", &get_reply_inspector);
+    add_method(cls, "_get_attack_memory", &get_attack_memory);
+    add_method(cls, "_get_tool_registry", &get_tool_registry);
+    add_method(cls, "_get_response_anomaly_detector", &get_response_anomaly_detector);
+    add_method(cls, "_get_voice_analyzer", &get_voice_analyzer);
+    add_method(cls, "_get_encoding_detector", &get_encoding_detector);
+    add_method(cls, "_get_spend_sentry", &get_spend_sentry);
+    add_method(cls, "_empty_analysis", &empty_analysis, "reason"_a.none());
+    add_method(cls, "_error_analysis", &error_analysis, "reason"_a.none());
+    add_method(cls, "_timeout_analysis", &timeout_analysis, "timeout_ms"_a.none());
+}
+
+}  // namespace
+
+PYRT_MODULE(tavrin, m) {
+    names().module = m.inc_ref().ptr();
+    m.attr("_SDK_VERSION") = import_from(std::string(kEngine) + "._version", "__version__");
+    m.attr("logger") = logger().get();
+    try {
+        m.attr("_get_audit_logger") = import_from(std::string(kEngine) + ".audit", "get_default_logger");
+    } catch (...) {
+        nb::object e = pyrt::catch_ordinary();
+        logger().debug("Audit logger unavailable: %s", e);
+        m.attr("_get_audit_logger") = nb::none();
+    }
+    define_records(m);  // ThreatAnalysis, ThreatChallengeException, TavrinConfig
+    define_correction_limiter(m);
+    define_tavrin(m);
+    define_cache_adapter(m);
+    define_fallback(m);
+    define_openai_fallback(m);
+    m.def("_demo", &demo, "Analyse a few sample prompts and print each verdict.");
+}
