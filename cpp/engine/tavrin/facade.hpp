@@ -79,6 +79,8 @@ nb::object concat(nb::handle a, nb::handle b);
 nb::str join_text(std::initializer_list<nb::handle> parts);
 // A new instance of a host class by keyword: cls(**kw).
 nb::object call_kw(nb::handle cls, nb::dict kw);
+// list(iterable): a new list (nb::list(obj) would only re-label obj).
+nb::list list_of(nb::handle iterable);
 // A shallow copy of a mapping as a new dict.
 nb::dict dict_copy(nb::handle mapping);
 // time.time() and time.monotonic() in seconds.

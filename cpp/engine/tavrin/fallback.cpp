@@ -149,7 +149,7 @@ nb::dict so_statistics(nb::object self) {
     nb::dict out;
     out["tavrin_version"] = module_attr("_SDK_VERSION");
     out["initialized"] = self.attr("initialized");
-    out["active_layers"] = nb::list(self.attr("analyzers"));
+    out["active_layers"] = list_of(self.attr("analyzers"));
     out["total_analyses"] = 0;
     return out;
 }

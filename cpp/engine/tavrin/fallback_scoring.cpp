@@ -247,7 +247,7 @@ pyrt::Co so_analyze(nb::object self, nb::object text, nb::object metadata) {
     if (nb::len(t.reasoning) == 0) t.reasoning.append("No threats detected");
     size_t n = nb::len(results);
     nb::dict meta;
-    meta["analyzers_used"] = nb::list(results);
+    meta["analyzers_used"] = list_of(results);
     meta["layers_active"] = n;
     double confidence = 0.25 * (double)n < 1.0 ? 0.25 * (double)n : 1.0;
     co_return make_result(nb::str(verdict), nb::str(level), nb::float_(t.points), nb::float_(confidence), threats,

@@ -65,6 +65,12 @@ nb::object call_kw(nb::handle cls, nb::dict kw) {
     return nb::steal(r);
 }
 
+nb::list list_of(nb::handle iterable) {
+    PyObject* r = PySequence_List(iterable.ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal<nb::list>(r);
+}
+
 nb::dict dict_copy(nb::handle mapping) {
     return nb::borrow<nb::dict>(nb::handle((PyObject*)&PyDict_Type)(mapping));
 }

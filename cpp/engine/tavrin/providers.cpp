@@ -152,7 +152,7 @@ nb::object wrap(nb::object self, nb::object client, nb::object provider) {
     if (provider.is_none() || provider.equal(nb::str(""))) key = self.attr("_detect_provider")(client);
     pyrt::print(concat(nb::str("[SETUP] Looking for provider: "), text_of(key)));
     nb::object registry = self.attr("providers");
-    nb::str available = nb::str(nb::repr(nb::list(registry)));
+    nb::str available = nb::str(nb::repr(list_of(registry)));
     pyrt::print(concat(nb::str("   Available providers: "), available));
     int found = PySequence_Contains(registry.ptr(), key.ptr());
     if (found < 0) throw nb::python_error();

@@ -105,7 +105,7 @@ nb::object layers_total(nb::handle council, Py_ssize_t votes) {
 // The chosen orchestrator result as the facade's ThreatAnalysis.
 nb::object convert(nb::object self, nb::handle council, nb::object result, nb::object metadata) {
     nb::object lv = result.attr("layer_votes");
-    nb::list votes = pyrt::truthy(lv) ? nb::list(lv) : nb::list();
+    nb::list votes = pyrt::truthy(lv) ? list_of(lv) : nb::list();
     nb::object verdict = result.attr("verdict");
     nb::object summary =
         self.attr("_build_system_confidence")(votes, verdict, layers_total(council, (Py_ssize_t)votes.size()));

@@ -13,7 +13,7 @@ nb::dict get_stats(nb::object self) {
     nb::dict out;
     out["tavrin_version"] = module_attr("_SDK_VERSION");
     out["initialized"] = self.attr("initialized");
-    out["available_providers"] = nb::list(self.attr("providers"));
+    out["available_providers"] = list_of(self.attr("providers"));
     nb::dict config;
     for (const char* name : {"enabled", "strict_mode", "pattern_sensitivity", "semantic_sensitivity",
                              "ml_sensitivity"})
