@@ -17,7 +17,7 @@ nb::object last_user_content(nb::handle messages) {
         if (msg.attr("get")("role").equal(nb::str("user"))) last = nb::borrow(msg);
     }
     if (!last.is_valid()) return nb::str("");
-    return nb::str(last.attr("get")("content", ""));
+    return text_of(last.attr("get")("content", ""));
 }
 
 bool has_key(nb::handle map, const char* key) {
@@ -32,7 +32,7 @@ nb::object provider_extract_prompt(nb::object, nb::args, nb::kwargs kwargs) {
         if (PyList_Check(messages.ptr()) && nb::len(messages) > 0) return last_user_content(messages);
         return nb::str("");
     }
-    if (has_key(kwargs, "prompt")) return nb::str(kwargs["prompt"]);
+    if (has_key(kwargs, "prompt")) return text_of(kwargs["prompt"]);
     return nb::str("");
 }
 

@@ -179,7 +179,7 @@ pyrt::Co analyze(nb::object self, nb::object text, nb::object context, nb::objec
         }
     }
     if (cache.is_valid()) {
-        key = self.attr("_cache_key")(text, nb::str(given.attr("get")("source_type", "")));
+        key = self.attr("_cache_key")(text, text_of(given.attr("get")("source_type", "")));
         nb::object hit;
         {
             LockHold hold(self.attr("_cache_lock"));
