@@ -27,7 +27,7 @@ build: setup
 	    --no-build-isolation --no-deps -Cbuild-dir=$(BUILD_DIR) .
 
 demo: build
-	$(PY) -m quelora_tavrin_selfhost bridge
+	$(PY) -m quelora_tavrin_selfhost tavrin
 
 test: build
 	$(PY) -m pytest -q -p no:cacheprovider
