@@ -547,3 +547,18 @@ def test_cancelled_first_initialisation_is_started_over(h):
         return await second
     assert asyncio.run(main()).recommended_action == "ALLOW"
     assert runs == [1, 1]
+
+
+def test_first_call_driven_without_an_event_loop(h):
+    h.t.initialized = False
+    runs = []
+
+    async def init():
+        runs.append(1)
+        h.t.initialized = True
+        return True
+    h.t.initialize = init
+    coro = h.t.analyze("")
+    with pytest.raises(StopIteration) as done:
+        coro.send(None)
+    assert done.value.value.recommended_action == "ALLOW" and runs == [1]

@@ -95,7 +95,16 @@ pyrt::Co initialize(nb::object self) {
 pyrt::Co ensure_initialized(nb::object self) {
     for (;;) {
         if (pyrt::truthy(self.attr("initialized"))) co_return nb::none();
-        nb::object loop = asyncio().attr("get_running_loop")();
+        nb::object loop;
+        try {
+            loop = asyncio().attr("get_running_loop")();
+        } catch (nb::python_error& e) {
+            if (!e.matches(PyExc_RuntimeError)) throw;  // driven without a loop: nothing to share
+        }
+        if (!loop.is_valid()) {
+            co_await pyrt::await(self.attr("initialize")());
+            co_return nb::none();
+        }
         nb::object pending = pyrt::getattr_or(self, "_init_pending", nb::none());
         if (!pending.is_none() && !pyrt::truthy(pending.attr("done")()) &&
             pending.attr("get_loop")().is(loop)) {

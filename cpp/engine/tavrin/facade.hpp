@@ -71,6 +71,8 @@ nb::object catch_import_error(F&& fn, nb::object* import_error) {
     }
 }
 bool is_instance(nb::handle obj, PyObject* type);
+// `key in container`.
+bool has_key(nb::handle container, const char* key);
 // The host's text form: str(o).
 nb::str text_of(nb::handle o);
 // "".join / str + str through the host.

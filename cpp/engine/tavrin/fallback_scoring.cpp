@@ -21,12 +21,6 @@ bool ge(nb::handle a, long b) { return a >= nb::int_(b); }
 // A score as the reasoning lines show it: no decimal places.
 nb::str whole(nb::handle x) { return nb::borrow<nb::str>(builtins().attr("format")(x, ".0f")); }
 
-bool has_key(nb::handle map, const char* key) {
-    int r = PySequence_Contains(map.ptr(), nb::str(key).ptr());
-    if (r < 0) throw nb::python_error();
-    return r == 1;
-}
-
 void score_pattern(Tally& t, nb::handle r) {
     nb::object level = r.attr("threat_level");
     if (eq(level, "HIGH") || eq(level, "CRITICAL")) {

@@ -8,12 +8,6 @@ namespace {
 
 const std::string kAnalyzers = std::string(kEngine) + ".analyzers";
 
-bool has_key(nb::handle map, const char* key) {
-    int r = PySequence_Contains(map.ptr(), nb::str(key).ptr());
-    if (r < 0) throw nb::python_error();
-    return r == 1;
-}
-
 // A core component of the orchestrator: its `analyzers` entry (the fallback
 // orchestrator) or else its `layers` entry (the full orchestrator).
 nb::object core_component(nb::handle self, const char* key) {

@@ -42,6 +42,12 @@ bool is_instance(nb::handle obj, PyObject* type) {
     return r == 1;
 }
 
+bool has_key(nb::handle map, const char* key) {
+    int r = PySequence_Contains(map.ptr(), nb::str(key).ptr());
+    if (r < 0) throw nb::python_error();
+    return r == 1;
+}
+
 nb::str text_of(nb::handle o) { return nb::str(o); }
 
 nb::object concat(nb::handle a, nb::handle b) {

@@ -20,12 +20,6 @@ nb::object last_user_content(nb::handle messages) {
     return text_of(last.attr("get")("content", ""));
 }
 
-bool has_key(nb::handle map, const char* key) {
-    int r = PySequence_Contains(map.ptr(), nb::str(key).ptr());
-    if (r < 0) throw nb::python_error();
-    return r == 1;
-}
-
 nb::object provider_extract_prompt(nb::object, nb::args, nb::kwargs kwargs) {
     if (has_key(kwargs, "messages")) {
         nb::object messages = kwargs["messages"];

@@ -38,12 +38,6 @@ Py_ssize_t length_of(nb::handle o) {
     return n;
 }
 
-bool contains(nb::handle container, const char* key) {
-    int r = PySequence_Contains(container.ptr(), nb::str(key).ptr());
-    if (r < 0) throw nb::python_error();
-    return r == 1;
-}
-
 nb::object slice_to(nb::handle seq, nb::handle stop) {
     nb::object sl = nb::steal(PySlice_New(nullptr, stop.ptr(), nullptr));
     if (!sl.is_valid()) throw nb::python_error();
@@ -172,7 +166,7 @@ pyrt::Co analyze(nb::object self, nb::object text, nb::object context, nb::objec
     if (pyrt::truthy(cfg.attr("cache_enabled")) && !pyrt::truthy(given.attr("get")("session_id")) &&
         !pyrt::truthy(images)) {
         bool payload = false;
-        for (const char* k : kPayloadKeys) payload = payload || contains(given, k);
+        for (const char* k : kPayloadKeys) payload = payload || has_key(given, k);
         if (!payload) {
             nb::object c = self.attr("_get_cache")();
             if (pyrt::truthy(c)) cache = c;
