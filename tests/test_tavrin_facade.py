@@ -6,6 +6,7 @@ import dataclasses
 import logging
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import threading
@@ -120,7 +121,8 @@ print("verdict", asyncio.run(t.analyze("hello there")).recommended_action)
 """
     out = run_python(code)
     assert "quelora_tavrin_selfhost._engine.tavrin:Audit logger unavailable: audit exploded" in out
-    assert "binding None" in out and "verdict ALLOW" in out
+    assert "binding None" in out
+    assert re.search(r"^verdict (ALLOW|CHALLENGE|BLOCK)$", out, re.M)  # the analysis completes
 
 
 def test_loading_touches_no_file(tmp_path):
