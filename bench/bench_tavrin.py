@@ -127,6 +127,6 @@ if __name__ == "__main__":
     parser.add_argument("--n", type=int, default=100_000, help="analyses for the memory run")
     parser.add_argument("--rounds", type=int, default=3, help="cold/warm passes over the prompts")
     args = parser.parse_args()
-    # Per-call warnings (a missing optional component) would swamp the output.
-    logging.getLogger("quelora_tavrin_selfhost").setLevel(logging.ERROR)
+    # Per-call log lines (a missing optional component, layer errors) would swamp the output.
+    logging.getLogger("quelora_tavrin_selfhost").setLevel(logging.CRITICAL)
     sys.exit(asyncio.run(main(args.n, args.rounds)))

@@ -258,7 +258,7 @@ pyrt::Co analyze(nb::object self, nb::object text, nb::object context, nb::objec
                 main = co_await pyrt::await(pyrt::spawn(run_pass(council, text, ctx, timeout)));
             } catch (...) {
                 nb::object e = pyrt::catch_ordinary();
-                if (!is_instance(e, PyExc_TimeoutError)) throw;
+                if (!is_instance(e, asyncio().attr("TimeoutError").ptr())) throw;  // builtin TimeoutError from 3.11 on
                 timed_out = true;
             }
             if (timed_out) {
