@@ -55,9 +55,9 @@ pyrt::Co run_pass(nb::object council, nb::object text, nb::dict context, nb::obj
     co_return co_await pyrt::await(asyncio().attr("wait_for")(pass, timeout));
 }
 
-pyrt::Co enter_throttle(nb::object self, nb::object cfg) {
-    nb::object rpm = cfg.attr("max_requests_per_minute");
-    if (!pyrt::truthy(rpm) || !(rpm > nb::int_(0))) co_return nb::none();
+bool throttled(nb::handle rpm) { return pyrt::truthy(rpm) && rpm > nb::int_(0); }
+
+pyrt::Co enter_throttle(nb::object self, nb::object rpm) {
     if (self.attr("_throttler").is_none() || self.attr("_throttler_rpm").not_equal(rpm)) {
         nb::object import_error;
         nb::object cls = catch_import_error(
@@ -157,7 +157,8 @@ pyrt::Co analyze(nb::object self, nb::object text, nb::object context, nb::objec
     }
 
     // 4: throttle.
-    co_await pyrt::await(pyrt::spawn(enter_throttle(self, cfg)));
+    nb::object rpm = cfg.attr("max_requests_per_minute");
+    if (throttled(rpm)) co_await pyrt::await(pyrt::spawn(enter_throttle(self, rpm)));
 
     // 5-6: result cache.
     nb::object given = pyrt::truthy(context) ? context : nb::object(nb::dict());
