@@ -1,7 +1,6 @@
 // The result cache of safe analyses: lazy creation, the adapter the road
 // talks to, and the cache key (a digest, so the cache holds no prompt text).
-#include <openssl/evp.h>
-
+#include "core/digest.hpp"
 #include "engine/tavrin/facade.hpp"
 
 namespace tavrin {
@@ -18,21 +17,6 @@ struct CacheAdapter {
     nb::object c;
     explicit CacheAdapter(nb::object cache) : c(std::move(cache)) {}
 };
-
-std::string sha256_hex(const std::string& data) {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (EVP_Digest(data.data(), data.size(), md, &len, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("SHA-256 failed");
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(len * 2);
-    for (unsigned int i = 0; i < len; ++i) {
-        out.push_back(hex[md[i] >> 4]);
-        out.push_back(hex[md[i] & 15]);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -104,7 +88,7 @@ nb::str cache_key(nb::object, nb::object text, nb::object source_type) {
     std::string data = pyrt::utf8(normal, pyrt::Surrogates::Pass);
     data += '|';
     data += pyrt::utf8(source_type, pyrt::Surrogates::Pass);
-    return pyrt::to_str(sha256_hex(data));
+    return pyrt::to_str(core::sha256_hex(data));
 }
 
 }  // namespace tavrin

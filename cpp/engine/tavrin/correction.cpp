@@ -3,8 +3,7 @@
 #include <mutex>
 #include <string_view>
 
-#include <openssl/crypto.h>
-
+#include "core/digest.hpp"
 #include "engine/tavrin/facade.hpp"
 
 namespace tavrin {
@@ -100,10 +99,7 @@ bool check_correction_key(nb::object self, nb::object provided) {
         std::string_view want, given;
         if (!strict_utf8(configured, &want) || want.empty()) return false;
         if (!strict_utf8(provided, &given)) return false;
-        // Constant time over the provided key: its length is all that shows.
-        const void* other = given.size() == want.size() ? (const void*)want.data() : (const void*)given.data();
-        bool same = CRYPTO_memcmp(given.data(), other, given.size()) == 0;
-        return same && given.size() == want.size();
+        return core::constant_time_equal(given, want);  // hmac.compare_digest
     } catch (...) {
         pyrt::catch_ordinary();  // every failure reads as a wrong key; cancellation would pass
         return false;
