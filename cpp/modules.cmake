@@ -1,5 +1,6 @@
 # One line per extension module: tavrin_module(<name> <cpp folder> <package folder> [libraries])
 tavrin_module(_pyrt runtime .)
+tavrin_module(audit engine/audit _engine)
 
 if(TAVRIN_PROBES)
   tavrin_module(_bridgeprobe testing/_bridgeprobe _testing)
