@@ -6,6 +6,7 @@
 
 #include "pyrt/host.hpp"
 #include "log_file.hpp"
+#include "core/digest.hpp"
 #include "record_fields.hpp"
 
 namespace audit {
@@ -134,7 +135,7 @@ void record(nb::handle self, nb::handle text, nb::handle result, nb::handle cont
     if (!PyUnicode_Check(text.ptr()))
         throw nb::type_error(("text must be str, not " + pyrt::error_type(text)).c_str());
 
-    std::string hash = text_fingerprint(pyrt::utf8(text, pyrt::Surrogates::Replace));
+    std::string hash = core::fingerprint16(pyrt::utf8(text, pyrt::Surrogates::Replace));
     nb::dict entry = entry_with_timestamp();
     entry["text_hash"] = pyrt::to_str(hash);
     entry["text_length"] = PyUnicode_GetLength(text.ptr());
