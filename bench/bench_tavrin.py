@@ -7,6 +7,7 @@ prompts when the corpus is not there):
     cached, so CHALLENGE/BLOCK prompts still run in full);
   * resident memory (RSS) over 100 000 analyses (cache emptied every cycle, so
     entries cannot pile up), which must not grow once warmed up.
+Audit records are written as usual, into a temporary home directory.
 
 Run by hand: `make bench` or `.venv/bin/python bench/bench_tavrin.py [--n 100000]`.
 """
@@ -17,12 +18,19 @@ import contextlib
 import io
 import json
 import logging
+import os
 import pathlib
 import statistics
 import sys
+import tempfile
 import time
 
-from quelora_tavrin_selfhost._engine.tavrin import Tavrin
+# The audit log is part of the road, but its records go to a scratch home
+# directory, not the user's.
+_SCRATCH_HOME = tempfile.TemporaryDirectory(prefix="bench_tavrin_")
+os.environ["HOME"] = _SCRATCH_HOME.name
+
+from quelora_tavrin_selfhost._engine.tavrin import Tavrin  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "tools" / "corpus" / "corpus.jsonl"

@@ -33,6 +33,7 @@ DEFAULTS = {
 @pytest.fixture
 def facade(monkeypatch, capsys):
     monkeypatch.delenv("QUELORA_ASSETS_DIR", raising=False)
+    monkeypatch.setattr(tv, "_get_audit_logger", None)  # no records in the real home directory
     t = tv.Tavrin()
     capsys.readouterr()
     return t
