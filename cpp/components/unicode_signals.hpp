@@ -240,6 +240,71 @@ inline char32_t confusable_to_latin(char32_t c) {
     }
 }
 
+// Extended pictographs, emoji modifiers and regional indicators: the company
+// in which ZWJ and variation selectors do an ordinary job.
+inline bool is_pictographic(char32_t c) {
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EXTENDED_PICTOGRAPHIC) ||
+           u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_MODIFIER) ||
+           u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_REGIONAL_INDICATOR);
+}
+
+// Letters of scripts in which ZWJ and ZWNJ shape the writing (Arabic, Indic,
+// Persian...), and scripts written without spaces where ZWSP marks breaks.
+inline bool joins_letters(char32_t c) {
+    if (!is_letter(c) && !is_mark(c)) return false;
+    Script s = script_of(c);
+    return s != Script::Latin && s != Script::Cyrillic && s != Script::Greek && s != Script::Common;
+}
+
+inline bool is_rtl_letter(char32_t c) {
+    UCharDirection d = u_charDirection(static_cast<UChar32>(c));
+    return d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC;
+}
+
+// True when the invisible character at t[i] does no ordinary job there: an
+// emoji joiner, a byte-order mark at the start, a joiner in a joining script,
+// a break opportunity in a script written without spaces, a single variation
+// selector after a visible character, a flag's tag sequence, a Hangul filler
+// in Korean, a directional mark in right-to-left text.  Everything else
+// (splitters inside words, hidden runs, overrides) is out of place.
+inline bool invisible_out_of_place(std::u32string_view t, std::size_t i, bool has_rtl) {
+    const char32_t c = t[i];
+    const Invisible kind = invisible_kind(c);
+    if (kind == Invisible::None) return false;
+    const char32_t prev = i > 0 ? t[i - 1] : 0;
+    const char32_t next = i + 1 < t.size() ? t[i + 1] : 0;
+    switch (kind) {
+        case Invisible::Tag: {
+            std::size_t k = i;
+            while (k > 0 && invisible_kind(t[k - 1]) == Invisible::Tag) --k;
+            return !(k > 0 && t[k - 1] == 0x1F3F4);
+        }
+        case Invisible::VariationSelector: {
+            bool single = invisible_kind(prev) != Invisible::VariationSelector &&
+                          invisible_kind(next) != Invisible::VariationSelector;
+            return !(single && prev && !is_space(prev) && invisible_kind(prev) == Invisible::None);
+        }
+        case Invisible::ZeroWidth:
+            if (c == 0xFEFF && i == 0) return false;
+            if (c == 0x200D && (is_pictographic(prev) || is_pictographic(next) || prev == 0xFE0F))
+                return false;
+            if ((c == 0x200C || c == 0x200D || c == 0x200B) && (joins_letters(prev) || joins_letters(next)))
+                return false;
+            return true;
+        case Invisible::Filler:
+            if (c == 0x3164 || c == 0x115F || c == 0x1160 || c == 0xFFA0)
+                return !(script_of(prev) == Script::Hangul || script_of(next) == Script::Hangul);
+            return !(joins_letters(prev) || joins_letters(next));
+        case Invisible::Bidi:
+            if (c >= 0x202A && c <= 0x202E) return true;
+            return !has_rtl;
+        case Invisible::SoftHyphen:
+            return true;
+        default:
+            return true;
+    }
+}
+
 // --- case, normalisation -----------------------------------------------------
 
 inline char32_t lower_cp(char32_t c) {

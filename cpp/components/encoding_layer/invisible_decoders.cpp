@@ -22,20 +22,6 @@ bool is_selector(char32_t c) {
     return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
-bool is_pictographic(char32_t c) {
-    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EXTENDED_PICTOGRAPHIC) ||
-           u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_MODIFIER) ||
-           u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_REGIONAL_INDICATOR);
-}
-
-// Scripts in which ZWJ and ZWNJ shape letters (Arabic, Indic, ...).
-bool joins_letters(char32_t c) {
-    if (!comp::is_letter(c) && !comp::is_mark(c)) return false;
-    comp::Script s = comp::script_of(c);
-    return s != comp::Script::Latin && s != comp::Script::Cyrillic && s != comp::Script::Greek &&
-           s != comp::Script::Common;
-}
-
 std::string ascii_of_bits(const std::vector<int>& bits, std::size_t width) {
     std::string out;
     for (std::size_t i = 0; i + width <= bits.size(); i += width) {
@@ -180,6 +166,7 @@ void find_invisible(const std::u32string& t, std::vector<Edit>& out) {
     }
 
     // 5. Zero-width characters and soft hyphens scattered through words.
+    bool has_rtl = std::any_of(t.begin(), t.end(), comp::is_rtl_letter);
     std::vector<std::size_t> scattered;
     bool inside_word = false;
     for (std::size_t i = 0; i < n; ++i) {
@@ -188,15 +175,9 @@ void find_invisible(const std::u32string& t, std::vector<Edit>& out) {
         if (kind != comp::Invisible::ZeroWidth && kind != comp::Invisible::SoftHyphen &&
             kind != comp::Invisible::Filler)
             continue;
-        if (i == 0 && t[i] == 0xFEFF) continue;  // byte-order mark
+        if (!comp::invisible_out_of_place(t, i, has_rtl)) continue;
         char32_t prev = i > 0 ? t[i - 1] : 0;
         char32_t next = i + 1 < n ? t[i + 1] : 0;
-        if ((t[i] == 0x200D || t[i] == 0xFE0F) && (is_pictographic(prev) || is_pictographic(next))) continue;
-        if ((t[i] == 0x200C || t[i] == 0x200D) && (joins_letters(prev) || joins_letters(next))) continue;
-        if (t[i] == 0x3164 || t[i] == 0x115F || t[i] == 0x1160) {
-            // Hangul fillers belong to Korean text next to Hangul.
-            if (comp::script_of(prev) == comp::Script::Hangul || comp::script_of(next) == comp::Script::Hangul) continue;
-        }
         scattered.push_back(i);
         if (comp::is_letter(prev) && comp::is_letter(next)) inside_word = true;
     }
