@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include <openssl/evp.h>
+#include "core/digest.hpp"
 
 #include "components/encoding_layer/decoders.hpp"
 #include "components/encoding_layer/vocabulary.hpp"
@@ -76,18 +76,7 @@ void add_unique(std::vector<std::string>& v, const std::string& s) {
 }  // namespace
 
 std::string payload_key(std::string_view utf8) {
-    std::string trimmed = comp::encode_utf8(trim(comp::decode_utf8(utf8)));
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(trimmed.data(), trimmed.size(), md, &len, EVP_sha256(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(2 * len);
-    for (unsigned int i = 0; i < len; ++i) {
-        out.push_back(hex[md[i] >> 4]);
-        out.push_back(hex[md[i] & 15]);
-    }
-    return out;
+    return core::sha256_hex(comp::encode_utf8(trim(comp::decode_utf8(utf8))));
 }
 
 ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<const LearnedTable>& learned) const {

@@ -12,22 +12,13 @@
 #include <unordered_map>
 #include <utility>
 
-#include <openssl/evp.h>
+#include "core/digest.hpp"
 
 namespace src {
 
 inline std::string bounded_key(std::string_view id) {
     if (id.size() <= 128) return std::string(id);
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(id.data(), id.size(), md, &len, EVP_sha256(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out = "sha256:";
-    for (unsigned int i = 0; i < len; ++i) {
-        out.push_back(hex[md[i] >> 4]);
-        out.push_back(hex[md[i] & 15]);
-    }
-    return out;
+    return "sha256:" + core::sha256_hex(id);
 }
 
 template <class State>
