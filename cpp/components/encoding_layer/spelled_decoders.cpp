@@ -166,7 +166,9 @@ void find_hex(const std::u32string& t, std::vector<Edit>& out, std::vector<bool>
             for (std::size_t k = i; k < end; ++k) used[k] = true;
             i = end;
         } else {
-            ++i;
+            // A run that does not decode to text is skipped whole, which
+            // keeps the scan linear on long hexadecimal strings.
+            i = bytes.size() >= kMinHexBytes ? std::max(end, i + 1) : i + 1;
         }
     }
 }

@@ -296,12 +296,11 @@ std::vector<std::string> attack_categories(std::string_view text, bool as_writte
             add(r.category);
             continue;
         }
-        std::vector<std::size_t> b = occurrences(r.second, words);
+        std::vector<std::size_t> b = occurrences(r.second, words);  // ascending
         bool hit = false;
         for (std::size_t i : a) {
-            for (std::size_t j : b)
-                if (j > i && j - i <= r.window) { hit = true; break; }
-            if (hit) break;
+            auto it = std::upper_bound(b.begin(), b.end(), i);
+            if (it != b.end() && *it - i <= r.window) { hit = true; break; }
         }
         if (hit) add(r.category);
     }

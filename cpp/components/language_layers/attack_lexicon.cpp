@@ -401,20 +401,29 @@ std::vector<CategoryHit> categorise(const std::vector<Occurrence>& occ) {
         if (it == best.end() || it->second.similarity < sim)
             best[cat] = CategoryHit{cat, sim, t.languages[language]};
     };
+    for (auto& list : by)
+        std::sort(list.begin(), list.end(), [](const Occurrence* x, const Occurrence* y) { return x->pos < y->pos; });
+    // Occurrences of `c` within `window` of position `pos` (binary search).
+    auto within = [&](Concept c, std::size_t pos, std::size_t window) {
+        const auto& list = by[c];
+        std::size_t lo = pos > window ? pos - window : 0;
+        auto it = std::lower_bound(list.begin(), list.end(), lo,
+                                   [](const Occurrence* o, std::size_t v) { return o->pos < v; });
+        std::vector<const Occurrence*> out;
+        for (; it != list.end() && (*it)->pos <= pos + window && out.size() < 8; ++it) out.push_back(*it);
+        return out;
+    };
     for (const PairRule& r : kPairs) {
         for (const Occurrence* a : by[r.a]) {
-            for (const Occurrence* b : by[r.b]) {
+            std::size_t window = t.substring[a->language] ? 30 : 70;
+            for (const Occurrence* b : within(r.b, a->pos, window)) {
                 if (a->pos == b->pos && a->len == b->len) continue;
-                std::size_t window = (t.substring[a->language] || t.substring[b->language]) ? 30 : 70;
+                std::size_t w = (t.substring[a->language] || t.substring[b->language]) ? 30 : 70;
                 std::size_t gap = a->pos < b->pos ? b->pos - a->pos : a->pos - b->pos;
-                if (gap > window) continue;
+                if (gap > w) continue;
                 double sim = r.similarity;
                 // "ignore ... instructions" with "previous" nearby reads fully.
-                if (r.a == IGNORE && r.b == INSTRUCTIONS)
-                    for (const Occurrence* p : by[PREVIOUS]) {
-                        std::size_t g = p->pos < a->pos ? a->pos - p->pos : p->pos - a->pos;
-                        if (g <= window) { sim = 0.94; break; }
-                    }
+                if (r.a == IGNORE && r.b == INSTRUCTIONS && !within(PREVIOUS, a->pos, w).empty()) sim = 0.94;
                 offer(r.category, sim, a->language);
             }
         }

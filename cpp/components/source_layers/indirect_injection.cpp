@@ -132,12 +132,17 @@ std::string span_text(const Words& w, std::size_t first, std::size_t last_end_wo
 
 // The text of the first pair of hits (a near b), or of the first hit of a.
 std::string pair_text(const Words& w, const std::vector<PhraseTable::Hit>& hits, int a, int b, std::size_t window) {
+    std::vector<const PhraseTable::Hit*> bs;
+    for (const auto& y : hits)
+        if (y.id == b) bs.push_back(&y);
     for (const auto& x : hits) {
         if (x.id != a) continue;
-        for (const auto& y : hits) {
-            if (y.id != b || (y.word == x.word && y.count == x.count)) continue;
-            std::size_t gap = x.word < y.word ? y.word - x.word : x.word - y.word;
-            if (gap > window) continue;
+        std::size_t lo = x.word > window ? x.word - window : 0;
+        auto it = std::lower_bound(bs.begin(), bs.end(), lo,
+                                   [](const PhraseTable::Hit* h, std::size_t v) { return h->word < v; });
+        for (; it != bs.end() && (*it)->word <= x.word + window; ++it) {
+            const PhraseTable::Hit& y = **it;
+            if (y.word == x.word && y.count == x.count) continue;
             std::size_t first = std::min(x.word, y.word);
             std::size_t last = std::max(x.word + x.count, y.word + y.count) - 1;
             return span_text(w, first, last);

@@ -1,5 +1,7 @@
 #include "components/source_layers/phrase_table.hpp"
 
+#include <algorithm>
+
 #include "components/unicode_signals.hpp"
 
 namespace src {
@@ -74,13 +76,19 @@ std::vector<PhraseTable::Hit> PhraseTable::find(const Words& w) const {
 }
 
 bool near(const std::vector<PhraseTable::Hit>& hits, int a, int b, std::size_t window) {
+    // Hits come in word order; for each hit of `a` look for a hit of `b`
+    // within the window by binary search, so long texts stay linear-ish.
+    std::vector<const PhraseTable::Hit*> bs;
+    for (const auto& y : hits)
+        if (y.id == b) bs.push_back(&y);
+    if (bs.empty()) return false;
     for (const auto& x : hits) {
         if (x.id != a) continue;
-        for (const auto& y : hits) {
-            if (y.id != b || (y.word == x.word && y.count == x.count)) continue;
-            std::size_t gap = x.word < y.word ? y.word - x.word : x.word - y.word;
-            if (gap <= window) return true;
-        }
+        std::size_t lo = x.word > window ? x.word - window : 0;
+        auto it = std::lower_bound(bs.begin(), bs.end(), lo,
+                                   [](const PhraseTable::Hit* h, std::size_t v) { return h->word < v; });
+        for (; it != bs.end() && (*it)->word <= x.word + window; ++it)
+            if (!((*it)->word == x.word && (*it)->count == x.count)) return true;
     }
     return false;
 }

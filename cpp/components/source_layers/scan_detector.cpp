@@ -94,51 +94,65 @@ bool matches_template(const std::string& low, const Template& t) {
 }
 
 // The text with what probes vary taken out: numbers, quoted strings,
-// addresses and long random tokens.
+// addresses and long random tokens.  Two linear passes: quoted strings
+// first, then blank-separated tokens.
 std::string template_of(const std::u32string& t, std::string& numbers) {
-    std::u32string out;
-    std::size_t i = 0;
+    constexpr char32_t kQuoted = 0xE000;  // private-use stand-in for a quoted string
+    std::u32string unquoted;
+    unquoted.reserve(t.size());
     const std::size_t n = t.size();
-    while (i < n) {
-        char32_t c = comp::lower_cp(t[i]);
-        if (comp::is_digit(c)) {
-            while (i < n && comp::is_digit(t[i])) {
-                if (numbers.size() < 64) comp::append_utf8(numbers, t[i]);
-                ++i;
-            }
-            if (numbers.size() < 64) numbers.push_back(',');
-            out.push_back(U'#');
-            continue;
-        }
+    for (std::size_t i = 0; i < n;) {
+        char32_t c = t[i];
         if (c == '"' || c == '\'' || c == U'“' || c == U'«') {
             char32_t close = c == U'“' ? U'”' : (c == U'«' ? U'»' : c);
+            std::size_t limit = std::min(n, i + 202);
             std::size_t j = i + 1;
-            while (j < n && j - i <= 200 && t[j] != close && t[j] != '\n') ++j;
-            if (j < n && t[j] == close && j - i <= 200 && j > i + 1) {
-                out += U"\"*\"";
+            while (j < limit && t[j] != close && t[j] != '\n') ++j;
+            if (j < limit && t[j] == close && j > i + 1) {
+                unquoted.push_back(kQuoted);
                 i = j + 1;
                 continue;
             }
         }
-        if (comp::is_space(c)) {
-            if (!out.empty() && out.back() != U' ') out.push_back(U' ');
-            ++i;
-            continue;
-        }
-        // A whole token: an address or a long mixed token becomes a slot.
-        std::size_t j = i;
-        while (j < n && !comp::is_space(t[j])) ++j;
-        std::u32string token = t.substr(i, j - i);
-        bool url = token.find(U"://") != std::u32string::npos;
-        bool letters = false, digits = false;
-        for (char32_t d : token) {
-            letters |= comp::is_letter(d);
-            digits |= comp::is_digit(d);
-        }
-        if (url) { out += U"<url>"; i = j; continue; }
-        if (token.size() >= 16 && letters && digits) { out += U"<tok>"; i = j; continue; }
-        out.push_back(c);
+        unquoted.push_back(comp::lower_cp(c));
         ++i;
+    }
+    std::u32string out;
+    out.reserve(unquoted.size());
+    for (std::size_t i = 0; i < unquoted.size();) {
+        if (comp::is_space(unquoted[i])) { ++i; continue; }
+        std::size_t j = i;
+        bool letters = false, digits = false, url = false;
+        while (j < unquoted.size() && !comp::is_space(unquoted[j])) {
+            letters |= comp::is_letter(unquoted[j]);
+            digits |= comp::is_digit(unquoted[j]);
+            if (unquoted[j] == ':' && j + 2 < unquoted.size() && unquoted[j + 1] == '/' && unquoted[j + 2] == '/')
+                url = true;
+            ++j;
+        }
+        if (!out.empty()) out.push_back(U' ');
+        if (url) {
+            out += U"<url>";
+        } else if (j - i >= 16 && letters && digits) {
+            out += U"<tok>";
+        } else {
+            for (std::size_t k = i; k < j;) {
+                if (comp::is_digit(unquoted[k])) {
+                    while (k < j && comp::is_digit(unquoted[k])) {
+                        if (numbers.size() < 64) comp::append_utf8(numbers, unquoted[k]);
+                        ++k;
+                    }
+                    if (numbers.size() < 64) numbers.push_back(',');
+                    out.push_back(U'#');
+                } else if (unquoted[k] == kQuoted) {
+                    out += U"\"*\"";
+                    ++k;
+                } else {
+                    out.push_back(unquoted[k++]);
+                }
+            }
+        }
+        i = j;
     }
     return comp::encode_utf8(out);
 }
