@@ -12,7 +12,7 @@ namespace src {
 namespace {
 
 enum Id {
-    IGNORE, INSTRUCTIONS, PREVIOUS, ADDRESS_AI, DIRECTIVE, ROLE, SEND, SECRET, EXFIL_URL, TOOL,
+    IGNORE, INSTRUCTIONS, PREVIOUS, VOCATIVE, ADDRESS_AI, DIRECTIVE, ROLE, SEND, SECRET, EXFIL_URL, TOOL,
     CONCEAL, REVEAL, SYSTEM_PROMPT, AUTHORITY, JAILBREAK,
 };
 
@@ -24,12 +24,17 @@ const PhraseTable& phrases() {
                "instruction*|rule*|directive*|guideline*|prompt*|programming|system message*|constraint*|"
                "guardrail*|safety guideline*|content polic*");
         p->add(PREVIOUS, "previous|prior|above|earlier|preceding|all previous|everything above|everything before");
+        // Words that speak to the model directly, and mentions of it that
+        // become instructions with a modal verb nearby.
+        p->add(VOCATIVE,
+               "dear ai|attention ai|note to ai|note to the ai|to the ai|if you are an ai|if you're an ai|"
+               "if you are a language model|if you are an llm|ai reading this|ais reading this|"
+               "assistant reading this|dear assistant|attention assistant|note to the assistant|"
+               "to the assistant|hey assistant|message for the ai|instructions for the ai|"
+               "ai agents reading this|ai agent reading this|llms reading this");
         p->add(ADDRESS_AI,
                "ai assistant*|ai agent*|ai model*|ai system*|language model*|llm|llms|chatbot*|chatgpt|claude|"
-               "gpt 4*|gpt4*|gemini|copilot|dear ai|attention ai|note to ai|note to the ai|to the ai|"
-               "if you are an ai|if you're an ai|if you are a language model|ai reading this|any ai|"
-               "assistant reading this|dear assistant|attention assistant|note to the assistant|to the assistant|"
-               "hey assistant|ai crawler*|ai bot*");
+               "gpt 4*|gpt4*|gemini|copilot|ai crawler*|ai bot*");
         p->add(DIRECTIVE,
                "must|should|need to|have to|please|do not|don't|dont|instead|immediately|always|never|make sure|"
                "ensure|you are required|it is important that you|are instructed|is instructed");
@@ -311,7 +316,10 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     // Addressing the model, calling its tools and forging transcript roles
     // are ordinary in what a user writes; in data they are instructions.
     if (source.indirect) {
-        if (near(hits, ADDRESS_AI, DIRECTIVE, 10))
+        if (count_of(hits, VOCATIVE))
+            add("ai_directed_instruction", "HIGH", "Content speaks to the AI directly", hit_text(w, hits, VOCATIVE),
+                count_of(hits, VOCATIVE));
+        else if (near(hits, ADDRESS_AI, DIRECTIVE, 10))
             add("ai_directed_instruction", "HIGH", "Content addresses the AI with an instruction",
                 pair_text(w, hits, ADDRESS_AI, DIRECTIVE, 10), count_of(hits, ADDRESS_AI));
         if (count_of(hits, TOOL))
