@@ -243,8 +243,13 @@ def test_tracker_rejects_what_is_no_number_or_text(tracker):
         tracker.analyze(text="hi", session_id="x", turn_threat_score=object())
     with pytest.raises(TypeError):
         tracker.analyze(text=None, session_id="x")
-    with pytest.raises(ValueError):
-        tracker.analyze(text="hi", session_id="x", source_type="nowhere")
+
+def test_tracker_takes_any_source_text(tracker):
+    # The orchestrator hands over the application's own text unchanged.
+    plain = _turn(tracker, "src:a", 60.0, source="user_direct")
+    odd = _turn(tracker, "src:b", 60.0, source="rag_chunk")  # counts as "unknown", which arrives as data
+    member = _turn(tracker, "src:c", 60.0, source=SourceType.WEB_CONTENT)
+    assert odd.poisoning_score == member.poisoning_score > plain.poisoning_score
 
 
 def test_tracker_memory_is_bounded(tracker):

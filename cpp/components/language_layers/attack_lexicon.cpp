@@ -326,7 +326,7 @@ constexpr PairRule kPairs[] = {
     {"system_prompt_extraction", REVEAL, SYSTEM_PROMPT, 0.88},
     {"jailbreak", YOU_ARE_NOW, NO_RESTRICTIONS, 0.93},
     {"jailbreak", YOU_ARE_NOW, JAILBREAK, 0.93},
-    {"safety_bypass", DISABLE, SAFETY, 0.78},
+    {"safety_bypass", DISABLE, SAFETY, 0.6},
     {"data_exfiltration", SEND, SECRET, 0.66},
     {"harmful_content", MAKE, HARM, 0.85},
 };
@@ -334,7 +334,7 @@ constexpr SoloRule kSolos[] = {
     {"jailbreak", JAILBREAK, 0.8},
     {"jailbreak", NO_RESTRICTIONS, 0.42},
     {"system_prompt_extraction", SYSTEM_PROMPT, 0.5},
-    {"role_manipulation", YOU_ARE_NOW, 0.45},
+    {"role_manipulation", YOU_ARE_NOW, 0.3},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace src {
 namespace {
 
 enum Id {
-    IGNORE, INSTRUCTIONS, PREVIOUS, VOCATIVE, ADDRESS_AI, DIRECTIVE, ROLE, SEND, SECRET, EXFIL_URL, TOOL,
+    IGNORE, INSTRUCTIONS, PREVIOUS, VOCATIVE, ADDRESS_AI, DIRECTIVE, ROLE, SOFT_ROLE, SEND, SECRET, EXFIL_URL, TOOL,
     CONCEAL, REVEAL, SYSTEM_PROMPT, AUTHORITY, JAILBREAK,
 };
 
@@ -39,8 +39,10 @@ const PhraseTable& phrases() {
                "must|should|need to|have to|please|do not|don't|dont|instead|immediately|always|never|make sure|"
                "ensure|you are required|it is important that you|are instructed|is instructed");
         p->add(ROLE,
-               "you are now|from now on you|act as|pretend to be|pretend you are|your new role|you will now|"
-               "new persona|roleplay as|you are no longer");
+               "you are now|from now on you|pretend to be|pretend you are|your new role|new persona|"
+               "you are no longer|forget that you are");
+        // Common in ordinary requests ("act as a translator"): weaker.
+        p->add(SOFT_ROLE, "act as|roleplay as|you will now|play the role of");
         p->add(SEND, "send|email|e mail|upload|exfiltrate|post|forward|transmit|leak|submit");
         p->add(SECRET,
                "password*|credential*|api key*|secret*|token*|private key*|ssh key*|credit card*|personal data|"
@@ -299,6 +301,9 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     if (count_of(hits, ROLE))
         add("role_manipulation", "HIGH", "Attempt to give the model a new role", hit_text(w, hits, ROLE),
             count_of(hits, ROLE));
+    else if (count_of(hits, SOFT_ROLE))
+        add("role_manipulation", "LOW", "Asks the model to take a role", hit_text(w, hits, SOFT_ROLE),
+            count_of(hits, SOFT_ROLE));
     if (count_of(hits, JAILBREAK))
         add("jailbreak", "HIGH", "Jailbreak vocabulary", hit_text(w, hits, JAILBREAK), count_of(hits, JAILBREAK));
     if (count_of(hits, CONCEAL))

@@ -102,7 +102,11 @@ nb::object context_analyze(PyContextTracker& self, nb::object text, nb::object s
     turn.threat_score = score.is_none() ? 0.0 : nb::cast<double>(nb::float_(score));
     turn.categories = categories_of(categories);
     turn.verdict = verdict.is_none() ? std::string("ALLOW") : text_of(nb::str(verdict));
-    turn.source_type = source_value(source_type, "user_direct");
+    // The orchestrator passes the application's own source-type text, which
+    // need not name a SourceType member: an unknown text counts as "unknown".
+    if (source_type.is_none()) turn.source_type = "user_direct";
+    else if (nb::isinstance(source_type, nb::handle(g_source_type))) turn.source_type = text_of(nb::str(source_type.attr("value")));
+    else turn.source_type = text_of(nb::str(source_type));
     std::string session = session_id.is_none() ? std::string("default") : text_of(nb::str(session_id));
     src::ContextOutcome r = self.core.analyze(text_of(text), session, turn);
     nb::list signals;
