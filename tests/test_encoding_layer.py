@@ -159,6 +159,10 @@ def test_nesting_is_cut_at_the_limit(detector):
     assert max(e.depth for e in r.encodings_detected) == 6
     assert "Decoding stopped at the nesting limit" in r.reasoning
     assert r.threat_level == "MEDIUM"
+    exact = detector.scan(_nested_base64(ATTACK, 6))  # the last layer reaches the text itself
+    assert exact.decoded_text == ATTACK
+    assert "Decoding stopped at the nesting limit" not in exact.reasoning
+    assert exact.threat_level == "CRITICAL"
 
 
 def test_result_records(detector):

@@ -5,6 +5,7 @@
 // self-contained.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -113,15 +113,17 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
     }
 
     // Decode layer by layer.
+    auto layer_edits = [](const std::u32string& text) {
+        std::vector<Edit> edits;
+        find_invisible(text, edits);
+        find_spelled(text, edits);
+        if (edits.empty()) find_disguised(text, edits);
+        return settle(std::move(edits));
+    };
     std::u32string current = input;
     int depth_reached = 0;
-    bool depth_exhausted = false;
     for (int depth = 1; depth <= limits_.max_depth; ++depth) {
-        std::vector<Edit> edits;
-        find_invisible(current, edits);
-        find_spelled(current, edits);
-        if (edits.empty()) find_disguised(current, edits);
-        edits = settle(std::move(edits));
+        std::vector<Edit> edits = layer_edits(current);
         if (edits.empty()) break;
         std::u32string next = apply_edits(current, edits);
         if (next == current) break;
@@ -172,8 +174,9 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
         if (next.size() > limits_.max_chars) next.resize(limits_.max_chars);
         current = std::move(next);
         depth_reached = depth;
-        if (depth == limits_.max_depth) depth_exhausted = true;
     }
+    // Whether a further layer was left undecoded at the limit.
+    bool depth_exhausted = depth_reached == limits_.max_depth && !layer_edits(current).empty();
 
     // The payloads themselves may be learned ones.
     for (const Finding& f : r.encodings) lookup(comp::decode_utf8(f.original_text));

@@ -220,12 +220,11 @@ LanguageGuess LanguageDetector::detect(std::string_view utf8) const {
         for (auto& a : score) a = std::min(a, 3.0);
         std::u32string form = comp::matching_form(t);
         const StopIndex& idx = stop_index();
-        std::size_t words = 0, i = 0;
+        std::size_t i = 0;
         while (i < form.size()) {
             std::size_t j = form.find(U' ', i);
             if (j == std::u32string::npos) j = form.size();
             if (j > i) {
-                ++words;
                 auto it = idx.words.find(comp::encode_utf8(form.substr(i, j - i)));
                 if (it != idx.words.end())
                     for (std::size_t l : it->second) score[l] += 1.0 / static_cast<double>(it->second.size());
@@ -244,9 +243,8 @@ LanguageGuess LanguageDetector::detect(std::string_view utf8) const {
         } else {
             double margin = (score[best] - score[second]) / score[best];
             double support = std::min(1.0, score[best] / 3.0);
-            settle(kStopLists[best].language, Script::Latin, (0.45 + 0.54 * margin * support) * share + 0.0);
+            settle(kStopLists[best].language, Script::Latin, (0.45 + 0.54 * margin * support) * share);
         }
-        (void)words;
     }
     g.is_english = g.language == "en";
     return g;
