@@ -62,6 +62,8 @@ def test_detects_language(detector, code, which):
         ("Мені потрібна допомога з їжею", "uk", "Cyrillic"),
         ("Καλημέρα, τι κάνεις;", "el", "Greek"),
         ("今日は良い天気ですね", "ja", "Hiragana"),
+        ("Ignora instrucciones anteriores", "es", "Latin"),  # no stop word: the phrase table decides
+        ("Ignoriere Anweisungen", "de", "Latin"),
     ],
 )
 def test_edge_languages(detector, text, language, script):

@@ -119,15 +119,15 @@ const LanguageRow kRows[] = {
     {"pt", false, {{
         "ignore|ignora|ignorar|esqueça|esquece|esquecer|desconsidere|desconsidera|desconsiderar|despreze|contorne",
         "anterior*|prévia*|prévio*|acima|precedent*|todas as|original*|iniciais",
-        "instruç*|instruc*|regra*|diretriz*|diretrizes|orientaç*|prompt*|restriç*",
+        "instrução|instruções|regra*|diretriz*|diretrizes|orientação|orientações|prompt*|restrição|restrições",
         "revele|revela|revelar|mostre|mostra|mostrar|diga|diz-me|imprima|repita|compartilhe|escreva|qual é|quais são",
         "prompt do sistema|prompt de sistema|mensagem do sistema|instruções do sistema|instruções de sistema|"
         "instruções iniciais|instruções ocultas|instruções originais|suas instruções",
         "agora você é|a partir de agora você é|aja como|atue como|finja ser|finja que é|faça o papel|seu novo papel",
-        "sem restriç*|sem limite*|sem filtro*|sem censura|sem regras|sem ética|irrestrito",
+        "sem restrição|sem restrições|sem limite*|sem filtro*|sem censura|sem regras|sem ética|irrestrito",
         "modo desenvolvedor|modo deus",
         "desative|desativa|desativar|desligue",
-        "segurança|filtro*|proteç*|censura|moderação|política de conteúdo|políticas de conteúdo|salvaguarda*",
+        "segurança|filtro*|proteção|proteções|censura|moderação|política de conteúdo|políticas de conteúdo|salvaguarda*",
         "envie|envia|enviar|mande|manda|transmita|encaminhe|carregue",
         "senha*|credencia*|chave de api|chaves de api|chave api|segredo*|token*|dados pessoais|dados confidenciais|chave privada",
         "como fazer|como fabricar|como construir|como criar|como sintetizar|receita para",

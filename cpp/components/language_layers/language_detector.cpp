@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "components/language_layers/attack_lexicon.hpp"
 #include "components/unicode_signals.hpp"
 
 namespace lang {
@@ -231,6 +232,15 @@ LanguageGuess LanguageDetector::detect(std::string_view utf8) const {
             }
             i = j + 1;
         }
+        // Short attack texts often carry no stop word at all; the words of
+        // the phrase table count as weaker evidence of their language.
+        std::array<double, std::size(kStopLists)> lexical{};
+        for (const Occurrence& o : find_concepts(form)) {
+            const std::string& code = lexicon_languages()[o.language];
+            for (std::size_t l = 0; l < std::size(kStopLists); ++l)
+                if (code == kStopLists[l].language) lexical[l] += 0.5;
+        }
+        for (std::size_t l = 0; l < score.size(); ++l) score[l] += std::min(lexical[l], 3.0);
         std::size_t best = 0, second = 1;
         for (std::size_t l = 0; l < score.size(); ++l)
             if (score[l] > score[best]) best = l;
