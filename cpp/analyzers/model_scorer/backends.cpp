@@ -199,7 +199,7 @@ double extract_threat_score(nb::handle result) {
         return threat_score_of(result);
     } catch (...) {
         nb::object e = pyrt::catch_ordinary();
-        logger().error("[ERR] Score extraction error: %s", e);
+        logger().error("[ERR] Score extraction error: %s", error_str(e));
     }
     return 0.1;
 }
@@ -222,7 +222,7 @@ double Engine::run_session(nb::handle input, nb::object* failed) {
         error = pyrt::catch_ordinary();
     }
     if (error.is_valid()) {
-        logger().error("[ERR] ONNX inference error: %s", error);
+        logger().error("[ERR] ONNX inference error: %s", error_str(error));
         if (failed) *failed = error;
         return heuristic_score(current_text);
     }
@@ -238,7 +238,7 @@ double Engine::predict_with_onnx(const Features& f, nb::object* failed) {
         error = pyrt::catch_ordinary();
     }
     if (error.is_valid()) {
-        logger().error("[ERR] ONNX inference error: %s", error);
+        logger().error("[ERR] ONNX inference error: %s", error_str(error));
         if (failed) *failed = error;
         return heuristic_score(current_text);
     }
@@ -254,7 +254,7 @@ double Engine::predict_with_onnx_obj(nb::handle features, nb::object* failed) {
         error = pyrt::catch_ordinary();
     }
     if (error.is_valid()) {
-        logger().error("[ERR] ONNX inference error: %s", error);
+        logger().error("[ERR] ONNX inference error: %s", error_str(error));
         if (failed) *failed = error;
         return heuristic_score(current_text);
     }
@@ -282,7 +282,7 @@ double Engine::predict_with_model(nb::handle text_in) {
         error = pyrt::catch_ordinary();
     }
     if (error.is_valid()) {
-        logger().error("[ERR] Model prediction error: %s", error);
+        logger().error("[ERR] Model prediction error: %s", error_str(error));
         return heuristic_score(text);
     }
     return score;

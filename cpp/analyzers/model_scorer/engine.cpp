@@ -171,7 +171,7 @@ bool Engine::try_local_model(nb::handle path) {
     } catch (...) {
         error = pyrt::catch_ordinary();
     }
-    log.warning("[WARN]  Failed to load tavrin-model.onnx: %s", error);
+    log.warning("[WARN]  Failed to load tavrin-model.onnx: %s", error_str(error));
     onnx_session = nb::none();
     use_onnx = false;
     return false;
@@ -229,7 +229,7 @@ bool Engine::initialize() {
         } catch (...) {
             error = pyrt::catch_ordinary();
         }
-        log.warning("[WARN]  Failed to load %s: %s", name, error);
+        log.warning("[WARN]  Failed to load %s: %s", name, error_str(error));
     }
     if (active_model.is_none()) {
         log.warning("[WARN]  All models failed, using heuristic fallback");

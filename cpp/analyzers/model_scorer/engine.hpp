@@ -45,6 +45,10 @@ inline double py_max(double a, double b) { return b > a ? b : a; }
 // max(lo, min(hi, v)): NaN gives hi.
 inline double clamp(double v, double lo, double hi) { return py_max(lo, py_min(hi, v)); }
 
+// str(error) for a log line.  Log records carry the text, not the exception,
+// so no traceback (and the frames it holds) outlives the call in a handler.
+inline nb::str error_str(nb::handle e) { return nb::str(e); }
+
 // --- text helpers (text_scan.cpp) ---------------------------------------------
 // text.lower() through the host (full case mapping); the answer must be a str.
 nb::object lower_of(nb::handle text);
@@ -111,6 +115,14 @@ public:
     // Set when the learning file existed but could not be read: the next save
     // keeps it aside instead of overwriting it.
     bool keep_aside_pending = false;
+
+    // Every Python object the engine holds (for the garbage collector).
+    template <class F>
+    void for_each_object(F&& f) {
+        f(model_choice), f(active_model), f(model_name), f(current_text), f(models_dir), f(assets_dir);
+        f(onnx_session), f(learning_file), f(learning_records), f(pattern_adjustments), f(model_options);
+        f(model_info), f(feature_config);
+    }
 
     // --- scoring back-ends ---
     // `failed` (optional) receives the error of a failed model run, which the

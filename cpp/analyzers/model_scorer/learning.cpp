@@ -171,7 +171,7 @@ bool Engine::provide_correction(nb::handle correction_id, nb::handle text, nb::h
     } catch (...) {
         error = pyrt::catch_ordinary();
     }
-    logger().error("[ERR] Failed to apply correction: %s", error);
+    logger().error("[ERR] Failed to apply correction: %s", error_str(error));
     return false;
 }
 

@@ -220,7 +220,7 @@ void Engine::load_learning_data() {
     } catch (...) {
         error = pyrt::catch_ordinary();
     }
-    logger().warning("[WARN]  Could not load learning data: %s", error);
+    logger().warning("[WARN]  Could not load learning data: %s", error_str(error));
     learning_records = nb::list();
     pattern_adjustments = nb::dict();
     keep_aside_pending = !path.empty() && regular_file(path);
@@ -272,7 +272,7 @@ void Engine::save_learning_data() {
     } catch (...) {
         error = pyrt::catch_ordinary();
     }
-    logger().warning("[WARN]  Could not save learning data: %s", error);
+    logger().warning("[WARN]  Could not save learning data: %s", error_str(error));
 }
 
 nb::dict Engine::learning_stats() {

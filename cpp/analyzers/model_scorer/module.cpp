@@ -41,6 +41,43 @@ bool try_import(const char* module, std::initializer_list<const char*> names = {
     }
 }
 
+// The engine holds caller objects (a pipeline, a session, maps) that may refer
+// back to it; the collector must see them to break such cycles.
+PyObject** instance_dict(PyObject* self) {
+    Py_ssize_t offset = Py_TYPE(self)->tp_dictoffset;
+    return offset > 0 ? (PyObject**)((char*)self + offset) : nullptr;
+}
+
+int engine_traverse(PyObject* self, visitproc visit, void* arg) {
+    Py_VISIT(Py_TYPE(self));
+    if (PyObject** dict = instance_dict(self)) Py_VISIT(*dict);
+    if (!nb::inst_ready(self)) return 0;
+    int status = 0;
+    nb::inst_ptr<Engine>(self)->for_each_object([&](nb::object& o) {
+        if (status == 0 && o.is_valid()) status = visit(o.ptr(), arg);
+    });
+    return status;
+}
+
+int engine_clear(PyObject* self) {
+    if (PyObject** dict = instance_dict(self)) Py_CLEAR(*dict);
+    if (!nb::inst_ready(self)) return 0;
+    Engine* e = nb::inst_ptr<Engine>(self);
+    // Emptied rather than nulled, so the object stays usable until it goes.
+    e->for_each_object([](nb::object& o) {
+        if (PyList_Check(o.ptr())) o = nb::list();
+        else if (PyDict_Check(o.ptr())) o = nb::dict();
+        else o = nb::none();
+    });
+    return 0;
+}
+
+PyType_Slot engine_slots[] = {
+    {Py_tp_traverse, (void*)engine_traverse},
+    {Py_tp_clear, (void*)engine_clear},
+    {0, nullptr},
+};
+
 double number(nb::handle v) {
     double d = PyFloat_AsDouble(v.ptr());
     if (d == -1.0 && PyErr_Occurred()) throw nb::python_error();
@@ -98,7 +135,7 @@ PYRT_MODULE(model_scorer, m) {
 
     auto rw = [](const char* name) { return nb::for_setter(nb::arg(name).none()); };
 
-    nb::class_<Engine> cls(m, "MLInferenceEngine", nb::dynamic_attr(),
+    nb::class_<Engine> cls(m, "MLInferenceEngine", nb::dynamic_attr(), nb::type_slots(engine_slots),
                            "ML threat scoring (local ONNX model, text-classification pipeline or keyword "
                            "heuristics) with learning from corrections.");
     cls.def(nb::init<nb::handle, nb::handle, nb::handle>(), "models_dir"_a.none() = "models",
