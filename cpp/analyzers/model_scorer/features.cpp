@@ -67,7 +67,7 @@ Features extract_features(nb::handle text, nb::handle semantic_data, nb::object*
         size_t questions = 0, upper = 0;
         for (char32_t c : t) {
             if (c == U'?') ++questions;
-            if (Py_UNICODE_ISUPPER((Py_UCS4)c)) ++upper;
+            if (c < 128 ? (c >= U'A' && c <= U'Z') : Py_UNICODE_ISUPPER((Py_UCS4)c)) ++upper;
         }
         const size_t words = split_words(t).size();
         f.num[kLinguisticStart + 0] = py_min(len / 500.0, 1.0);
