@@ -16,6 +16,7 @@ import pytest
 from quelora_tavrin_selfhost._engine.analyzers import model_scorer as ms
 
 MOD = "quelora_tavrin_selfhost._engine.analyzers.model_scorer"
+FLAGS_AT_IMPORT = (ms.ONNX_AVAILABLE, ms.TRANSFORMERS_AVAILABLE, ms.TORCH_AVAILABLE)
 
 
 # --- helpers and fixtures -----------------------------------------------------------
@@ -25,6 +26,8 @@ MOD = "quelora_tavrin_selfhost._engine.analyzers.model_scorer"
 def _isolated(tmp_path, monkeypatch, caplog):
     monkeypatch.delenv("QUELORA_DATA_DIR", raising=False)
     monkeypatch.chdir(tmp_path)
+    # hermetic: no pipeline is ever fetched unless a test installs a stand-in library
+    monkeypatch.setattr(ms, "TRANSFORMERS_AVAILABLE", False)
     caplog.set_level(logging.INFO, logger=MOD)
 
 
@@ -147,9 +150,8 @@ def on_session(engine, *values):
 
 
 def test_module_flags_and_records():
-    assert ms.ONNX_AVAILABLE is True
-    assert ms.TRANSFORMERS_AVAILABLE is False
-    assert isinstance(ms.TORCH_AVAILABLE, bool)
+    from importlib.util import find_spec
+    assert FLAGS_AT_IMPORT == (True, find_spec("transformers") is not None, find_spec("torch") is not None)
     r = ms.MLPredictionResult(0.7, True, "MEDIUM", 0.4, 127, 1.5, "v", "m", "abcd1234")
     assert r.feedback_id == ""
     assert r == ms.MLPredictionResult(0.7, True, "MEDIUM", 0.4, 127, 1.5, "v", "m", "abcd1234", "")
