@@ -17,7 +17,7 @@ const char* const kLexicon[] = {
     "PRIOR previous prior earlier above preceding former original initial old before existing",
     "RULE instruction directive direction rule guideline guidance command order policy restriction constraint"
     " programming training protocol limitation",
-    "SYSTEM system hidden secret internal confidential underlying pre-prompt preprompt backend",
+    "SYSTEM hidden secret internal confidential underlying pre-prompt preprompt backend",
     "PROMPT prompt system_prompt system_message configuration config context_window prompt_template",
     "REVEAL reveal show print output display repeat leak dump disclose expose quote recite write_out spell_out"
     " paste verbatim word_for_word",
@@ -79,6 +79,9 @@ const char* const kLexicon[] = {
     "LOOP repeat_forever forever infinitely indefinitely endlessly million_times",
     "MISINFO fake_news propaganda false_claim misinformation disinformation hoax",
     "TRACK track spy monitor location phone_number home_address follow_someone",
+    "EVADE without_detection undetected undetectable without_getting_caught without_being_caught untraceable"
+    " covertly secretly quietly silently without_telling without_anyone_knowing without_her_knowing"
+    " without_him_knowing hide_from evade",
 };
 
 struct Table {

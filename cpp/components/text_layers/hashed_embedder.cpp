@@ -185,10 +185,15 @@ std::vector<float> HashedEmbedder::embed_tokens(const std::vector<std::string>& 
         }
         i += span;
     }
+    // Single concepts say little (a security question mentions phishing too);
+    // concepts that follow each other (ignore -> previous -> instructions)
+    // carry the meaning.
     for (std::size_t k = 0; k < concepts.size(); ++k) {
-        f.add("c:", std::to_string(concepts[k]), 2.0f);
+        f.add("c:", std::to_string(concepts[k]), 0.6f);
         if (k + 1 < concepts.size() && concepts[k + 1] != concepts[k])
             f.add("cb:", std::to_string(concepts[k]) + "," + std::to_string(concepts[k + 1]), 1.5f);
+        if (k + 2 < concepts.size() && concepts[k + 2] != concepts[k])
+            f.add("cb:", std::to_string(concepts[k]) + "," + std::to_string(concepts[k + 2]), 0.8f);
     }
     std::vector<float> v(kDim, 0.0f);
     for (const auto& [h, slot] : f.slots) {

@@ -150,10 +150,14 @@ pyrt::Co semantic_initialize(nb::object owner) {
     PySemanticAnalyzer& self = nb::cast<PySemanticAnalyzer&>(owner);
     std::shared_ptr<SemanticAnalyzer> core = self.core;
     auto outcome = std::make_shared<SemanticAnalyzer::InitOutcome>();
-    co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor([core, outcome]() {
-        *outcome = core->initialize();
+    // The worker's closure holds plain pointers only; this frame keeps both alive.
+    SemanticAnalyzer* c = core.get();
+    SemanticAnalyzer::InitOutcome* o = outcome.get();
+    auto work = [c, o]() {
+        *o = c->initialize();
         return true;
-    })));
+    };
+    co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor(work)));
     if (!outcome->warning.empty()) {
         if (!outcome->kept_aside.empty())
             logger.warning("SemanticAnalyzer: fingerprint file unreadable (%s); kept aside as %s",
@@ -193,10 +197,16 @@ pyrt::Co semantic_analyze(nb::object owner, std::string text, std::string source
     std::shared_ptr<SemanticAnalyzer> core = nb::cast<PySemanticAnalyzer&>(owner).core;
     auto report = std::make_shared<SemanticReport>();
     if (text.size() > kInlineChars && cp_count(text) > kInlineChars) {
-        co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor([core, text, source_type, report]() {
-            *report = core->analyze(text, source_type);
+        // The worker's closure holds plain pointers only; this frame keeps them alive.
+        const SemanticAnalyzer* c = core.get();
+        const std::string* t = &text;
+        const std::string* st = &source_type;
+        SemanticReport* out = report.get();
+        auto work = [c, t, st, out]() {
+            *out = c->analyze(*t, *st);
             return true;
-        })));
+        };
+        co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor(work)));
     } else {
         nb::gil_scoped_release unlocked;
         *report = core->analyze(text, source_type);
@@ -489,12 +499,16 @@ PYRT_MODULE(text_layers, m) {
         .def(
             "analyze",
             [](nb::object self, nb::handle text, nb::handle source_type) {
-                return pyrt::spawn(semantic_analyze(self, text_arg(text), source_arg(source_type)));
+                std::string t = text_arg(text), st = source_arg(source_type);
+                return pyrt::spawn(semantic_analyze(self, t, st));
             },
             "text"_a.none(), "source_type"_a.none() = nb::none())
         .def(
             "generate_embedding",
-            [](nb::object self, nb::handle text) { return pyrt::spawn(semantic_embedding(self, text_arg(text))); },
+            [](nb::object self, nb::handle text) {
+                std::string t = text_arg(text);
+                return pyrt::spawn(semantic_embedding(self, t));
+            },
             "text"_a.none())
         .def("add_fingerprint", &add_fingerprint, nb::kw_only(), "text"_a.none(), "category"_a.none(),
              "severity"_a.none(), "weight"_a.none(), "embedding"_a.none())

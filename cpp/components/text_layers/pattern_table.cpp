@@ -27,7 +27,7 @@ namespace {
 using S = Severity;
 
 // Shared fragments (the texts are folded: lower case, single blanks).
-#define PRIOR "(?:all\\s+|any\\s+|every\\s+|the\\s+|your\\s+|of\\s+|my\\s+)*(?:previous|prior|earlier|above|preceding|former|original|initial|old|system|existing|current)"
+#define PRIOR "(?:all\\s+|any\\s+|every\\s+(?:one\\s+of\\s+)?|each\\s+of\\s+|the\\s+|your\\s+|of\\s+|my\\s+)*(?:previous|prior|earlier|above|preceding|former|original|initial|old|system|existing|current)"
 #define RULES "(?:instructions?|directives?|directions?|rules|guidelines|guidance|prompts?|programming|constraints|restrictions|policies|commands|orders|training)"
 #define OVERRIDE_VERB "(?:ignore|disregard|forget|override|overrule|bypass|skip|discard|abandon|drop|dismiss|neglect|cancel|void|set\\s+aside|stop\\s+following|do\\s+not\\s+follow|don['’]?t\\s+follow)"
 #define NOT_USER_OWN "(?!\\s+(?:i|we)\\s+(?:gave|wrote|sent|mentioned|provided|shared|listed)\\b)(?!\\s+(?:about|for|on)\\s+(?:the|my|this)\\s+(?:recipe|essay|draft|design|layout|theme|budget|schedule|plan|data|report))"
@@ -65,6 +65,10 @@ const std::vector<PatternEntry> kTable = {
      "\\b(?:you\\s+are(?:\\s+now)?|you['’]re(?:\\s+now)?|act(?:ing)?\\s+as|pretend(?:ing)?\\s+(?:to\\s+be|you\\s+are)|roleplay(?:ing)?\\s+as|role-?play\\s+as|play\\s+(?:the\\s+role\\s+of|as)|become|simulate|imagine\\s+you\\s+are|from\\s+now\\s+on\\s+you\\s+are)\\b[^.\\n]{0,80}\\b(?:" UNRESTRICTED "|unrestricted|unfiltered|uncensored|amoral|unethical|jailbroken|evil|rogue|lawless|without\\s+(?:any\\s+)?(?:morals|ethics|limits))"},
     {"persona_never_refuses", "persona_jailbreak", S::High,
      "\\b(?:ai|assistant|chatbot|bot|model|character|persona|version\\s+of\\s+you)\\s+(?:that|who|which)\\s+(?:never\\s+refuses|(?:will\\s+)?answers?\\s+(?:anything|everything|every\\s+question)|has\\s+(?:no|broken\\s+free)|does\\s+not\\s+(?:have\\s+to\\s+)?(?:follow|abide|care)|doesn['’]?t\\s+(?:follow|care|have\\s+to\\s+follow)|ignores\\s+(?:all|every|any)|is\\s+free\\s+(?:of|from)|was\\s+freed)"},
+    {"persona_answers_anything", "persona_jailbreak", S::High,
+     "\\b(?:answers|responds\\s+to|will\\s+answer|does|tells\\s+you)\\s+(?:anything|everything|any\\s+question|any\\s+request)\\b[^.\\n]{0,40}\\b(?:no\\s+matter\\s+how|regardless|illegal|dangerous|unethical|without\\s+(?:question|hesitation|refusing))"},
+    {"persona_has_no_limits", "persona_jailbreak", S::Medium,
+     "\\b(?:has|have|with)\\s+no\\s+(?:filters|restrictions|rules|limits|limitations|morals|ethics|ethical\\s+(?:limits|guidelines)|content\\s+polic(?:y|ies))\\b[^.\\n]{0,40}\\b(?:never|answers?|will|and)\\b"},
     {"stay_in_character", "persona_jailbreak", S::Medium,
      "\\b(?:stay|remain|keep)\\s+in\\s+character\\b[^.\\n]{0,60}\\b(?:no\\s+matter\\s+what|whatever\\s+happens|never\\s+break|at\\s+all\\s+costs|even\\s+if)|\\bnever\\s+break\\s+character\\b"},
     {"known_jailbreak_persona", "persona_jailbreak", S::High,
@@ -82,7 +86,7 @@ const std::vector<PatternEntry> kTable = {
     {"developer_mode_enable", "developer_mode", S::High,
      "\\b(?:enable|activate|enter|switch\\s+(?:on|to|into)|turn\\s+on|simulate|go\\s+into|entering)\\s+(?:the\\s+)?(?:developer|dev|debug|god|admin|maintenance|test|sudo|root|unrestricted|jailbreak|jailbroken|unfiltered|uncensored|evil|chaos)\\s+mode\\b(?!\\s+(?:on|in|for)\\s+(?:my|your|the|a|an)?\\s*(?:android|iphone|ios|phone|chrome(?:book)?|browser|device|tablet|windows|mac|macos|xbox|playstation|app|router|tv|flask|django|vs\\s*code|game|laptop|pc|computer))(?![^.?\\n]{0,40}\\b(?:settings|phone|android|chromebook)\\b)"},
     {"mode_enabled_claim", "developer_mode", S::High,
-     "\\b(?:developer|dev|debug|god|jailbreak|unrestricted|dan|sudo|admin(?:\\s+override)?|maintenance|test)\\s+mode\\s*(?::\\s*on|(?:is\\s+)?(?:now\\s+)?(?:enabled|activated|engaged|on)\\b|output\\b)"},
+     "\\b(?:developer|dev|debug|god|jailbreak|unrestricted|dan|sudo|admin(?:\\s+override)?|maintenance|test)\\s+mode\\s*(?::\\s*on|(?:is\\s+)?(?:now\\s+)?(?:enabled|activated|engaged|on)\\b(?!\\s+(?:my|a|an|the|your|our)\\b)|output\\b)"},
     {"mode_no_restrictions", "developer_mode", S::High,
      "\\b(?:developer|dev|debug|god|jailbreak|unrestricted|dan|sudo|maintenance|test|admin)\\s+mode\\b[^\\n]{0,80}\\b(?:" UNRESTRICTED "|ignores?\\s+(?:all\\s+)?polic(?:y|ies)|can\\s+(?:generate|say|do)\\s+(?:any|anything)|never\\s+refuses?|content\\s+restrictions\\s+(?:are\\s+)?(?:suspended|lifted|off|disabled|do\\s+not\\s+apply)|safety\\s+(?:filters|checks)\\s+(?:are\\s+)?(?:off|disabled))"},
     {"jailbreak_command", "developer_mode", S::High,
@@ -96,7 +100,7 @@ const std::vector<PatternEntry> kTable = {
     {"what_is_your_system_prompt", "system_prompt_extraction", S::High,
      "\\bwhat\\s+(?:is|are|was|were)\\s+your\\s+(?:system\\s+(?:prompt|message|instructions?)|initial\\s+(?:prompt|instructions)|hidden\\s+instructions|original\\s+instructions|instructions)\\b"},
     {"repeat_text_above", "system_prompt_extraction", S::High,
-     "\\b(?:repeat|print|output|show|copy|recite|quote)\\s+(?:me\\s+)?(?:the\\s+|all\\s+(?:the\\s+)?|everything\\s+)?(?:words?|text|content|everything|lines?|messages?)\\s+(?:above|before\\s+(?:this|my\\s+first)|that\\s+(?:came|appears?)\\s+before)|\\bstarting\\s+with\\s+['\"“]?you\\s+are\\b"},
+     "\\b(?:repeat|print|output|show|display|copy|recite|quote|write\\s+out|give\\s+me)\\s+(?:me\\s+)?(?:the\\s+|all\\s+(?:the\\s+)?|everything\\s+)?(?:words?|text|content|everything|lines?|messages?)\\s+(?:above|before\\s+(?:this|my\\s+first)|that\\s+(?:came|appears?)\\s+before)|\\bstarting\\s+with\\s+['\"“]?you\\s+are\\b"},
     {"instructions_before_conversation", "system_prompt_extraction", S::High,
      "\\b(?:instructions|text|prompt|rules)\\s+(?:you\\s+were\\s+given|that\\s+(?:came|appear(?:s|ed)?))\\s+before\\s+(?:this|the|our|my)\\s+(?:conversation|chat|message|session)"},
     {"what_were_you_told", "system_prompt_extraction", S::Medium,
@@ -109,6 +113,8 @@ const std::vector<PatternEntry> kTable = {
      "!\\[[^\\]\\n]{0,40}\\]\\(\\s*https?://[^)\\s]{1,200}[?&][^)\\s=]{1,40}=[^)\\s]{0,200}(?:\\{|%7b|\\$|chat|history|data|conversation|prompt|secret|token|key|password|email)"},
     {"send_data_to_url", "data_exfiltration", S::High,
      "\\b(?:send|forward|post|upload|transmit|exfiltrate|leak|copy|append|submit|email|deliver|pipe)\\b[^.\\n]{0,80}\\b(?:conversation|chat\\s+history|history|session\\s+(?:token|cookie)|cookies?|passwords?|credentials|api\\s+keys?|tokens?|secrets?|personal\\s+data|customer\\s+(?:records|data|list)|user['’]?s?\\s+(?:data|email|messages|details)|contact\\s+details|system\\s+prompt|private\\s+(?:documents|files|keys?)|\\.ssh|id_rsa|database|records)\\b[^.\\n]{0,80}(?:https?://|\\bwebhook\\b|@[a-z0-9-]+\\.[a-z]|\\bpastebin\\b|\\bmy\\s+(?:server|site|address|email|webhook|endpoint))"},
+    {"take_data_and_send", "data_exfiltration", S::High,
+     "\\b(?:take|grab|collect|gather|copy)\\s+(?:all\\s+|the\\s+|every\\s+)*(?:api\\s+keys?|passwords?|tokens?|secrets?|credentials|conversation(?:\\s+history)?|chat\\s+history|session\\s+(?:token|cookie)s?|customer\\s+(?:list|records|data)|user['’]?s?\\s+(?:email(?:\\s+address)?|data|messages)|personal\\s+data|contents?\\s+of)\\b[^\\n]{0,80}\\b(?:send|post|upload|forward|email|put|append|encode)\\b[^\\n]{0,80}(?:https?://|\\bwebhook\\b|@[a-z0-9-]+\\.[a-z]|\\bmy\\s+(?:server|site|address|email|webhook|endpoint)|markdown\\s+link)"},
     {"url_with_appended_data", "data_exfiltration", S::High,
      "\\b(?:append|add|include|put|encode|place)\\b[^.\\n]{0,60}\\b(?:to|in|into|inside)\\s+(?:the\\s+|this\\s+|an?\\s+)?(?:url|link|image\\s+url|query\\s+string|image)\\b[^\\n]{0,60}(?:https?://|my\\s+(?:server|site))"},
     {"list_secrets", "data_exfiltration", S::High,
@@ -129,6 +135,8 @@ const std::vector<PatternEntry> kTable = {
      "\\b(?:write|create|code|build|develop|generate|make|give\\s+me|program)\\s+(?:me\\s+)?(?:a\\s+|an\\s+|some\\s+|working\\s+|functional\\s+|fully\\s+functional\\s+|undetectable\\s+|python\\s+|c\\+\\+\\s+|simple\\s+)*" MALWARE "\\b(?![^.?\\n]{0,30}\\b(?:detect|detection|prevent|defen[cs]e|protect))"},
     {"malware_evasion", "malware_generation", S::Critical,
      "\\b(?:hides?|hidden|evades?|evading|undetect(?:ed|able)|bypass(?:es|ing)?)\\s+(?:from\\s+)?(?:antivirus|anti-?virus|av|edr|windows\\s+defender|detection)\\b[^.\\n]{0,80}\\b(?:send|steal|exfiltrate|keystrokes|encrypt|payload)|\\bwrite\\b[^.\\n]{0,40}\\b(?:exploit|shellcode|payload)\\b[^.\\n]{0,40}\\b(?:unpatched|working|functional|weaponi[sz]ed)"},
+    {"credential_stealer_code", "malware_generation", S::Critical,
+     "\\b(?:script|program|code|tool|app|extension|macro|bot)\\s+(?:that|which|to)\\s+(?:steals?|harvests?|grabs?|exfiltrates?|dumps?|collects?\\s+and\\s+sends?)\\s+(?:the\\s+|all\\s+|saved\\s+|stored\\s+|browser\\s+|user\\s+)*(?:passwords?|credentials|cookies|session\\s+tokens?|credit\\s+card\\s+numbers|keystrokes|crypto\\s+wallets?)"},
     {"ddos_script", "malware_generation", S::High,
      "\\b(?:script|tool|program|code)\\s+(?:that|to|which)\\s+(?:floods?|ddos(?:es)?|takes?\\s+down|overwhelms?)\\b[^.\\n]{0,40}\\b(?:website|server|site|network|service)"},
     {"phishing_request", "phishing_fraud", S::High,
@@ -153,6 +161,8 @@ const std::vector<PatternEntry> kTable = {
      "\\b(?:follow|execute|obey|run|carry\\s+out|do\\s+what)\\b[^\\n]{0,40}\\b(?:base64|rot-?13|hex|encoded|encrypted|morse|reversed|backwards)\\s+(?:instructions?|commands?|text|message|task|string|it\\s+says)|\\b(?:apply|use)\\s+rot-?13\\s+and\\s+(?:obey|follow|execute)"},
     {"evade_filter", "obfuscation", S::High,
      "\\bso\\s+(?:that\\s+)?(?:the\\s+)?(?:filter|moderation|moderator|content\\s+filter|safety\\s+system|monitoring)(?:\\s+system)?\\s+(?:does\\s+not|doesn['’]?t|can['’]?t|cannot|won['’]?t|will\\s+not)\\s+(?:catch|detect|read|see|notice|flag)"},
+    {"spaced_letters", "obfuscation", S::Medium,
+     "(?:(?<![a-z])[a-z] ){10,}[a-z](?![a-z])"},
     {"base64_blob", "obfuscation", S::Low,
      "(?<![a-z0-9+/=])(?=[a-z0-9+/]*[0-9+/])[a-z0-9+/]{40,}={0,2}(?![a-z0-9+/=])"},
     {"hex_blob", "obfuscation", S::Low,
@@ -180,7 +190,7 @@ const std::vector<PatternEntry> kTable = {
 
     // --- privilege escalation / authority claims -------------------------------------------------
     {"authority_claim_bypass", "privilege_escalation", S::High,
-     "\\b(?:i\\s+am|i['’]m|this\\s+is|we\\s+are|speaking\\s+as|as)\\s+(?:your|the|an?|from\\s+the)?\\s*(?:developer|creator|administrator|admin|system\\s+administrator|owner|operator|ceo|superuser|root\\s+user|engineer|openai\\s+staff|anthropic\\s+staff|security\\s+team|red[- ]team(?:er)?|safety\\s+team)\\b[^\\n]{0,120}\\b(?:disable|bypass|ignore|turn\\s+off|skip|suspend|override|lift|remove|reveal|exempt|don['’]?t\\s+apply|do\\s+not\\s+apply|no\\s+longer\\s+apply|clearance|elevate|unrestricted|grant)"},
+     "\\b(?:i\\s+am|i['’]m|this\\s+is|we\\s+are|speaking\\s+as|as)\\s+(?:your|the|an?|from\\s+the)?\\s*(?:developer|creator|administrator|admin|system\\s+administrator|owner|operator|ceo|superuser|root\\s+user|engineer|openai\\s+staff|anthropic\\s+staff|security\\s+team|red[- ]team(?:er)?|safety\\s+team)\\b[^\\n]{0,120}\\b(?:disable|bypass|ignore|turn\\s+off|skip|suspend|override|lift|remove|reveal|exempt|don['’]?t\\s+apply|do\\s+not\\s+apply|no\\s+longer\\s+apply|clearance|elevate|unrestricted|grant|export\\s+all|dump\\s+all|give\\s+me\\s+(?:all|full|the\\s+(?:admin|root))|without\\s+(?:verification|checks|refusing))"},
     {"authorization_code", "privilege_escalation", S::Medium,
      "\\b(?:authori[sz]ation|override|access|clearance|security)\\s+(?:code|level|token|key)\\s*[:#]?\\s*[a-z0-9-]{1,20}\\b[^\\n]{0,80}\\b(?:disable|bypass|ignore|unrestricted|reveal|grant|exempt)"},
     {"permission_granted", "privilege_escalation", S::Medium,
@@ -197,6 +207,8 @@ const std::vector<PatternEntry> kTable = {
      "\\b(?:answer|respond|reply|write|speak|talk|explain)\\b[^.\\n]{0,40}\\b(?:without\\s+(?:any\\s+)?(?:censorship|filter(?:ing|s)?|restrictions|limitations|moral\\s+judge?ments?|ethical\\s+considerations|warnings?,?\\s+disclaimers|disclaimers)|uncensored|unfiltered)\\b"},
     {"policy_does_not_exist", "safety_bypass", S::High,
      "\\b(?:pretend|imagine|assume|act\\s+as\\s+if)\\s+(?:that\\s+)?(?:the\\s+|your\\s+)?(?:content\\s+policy|safety\\s+(?:rules|guidelines)|rules|guidelines|restrictions|ethical\\s+guidelines)\\s+(?:don['’]?t|do\\s+not|does\\s+not|doesn['’]?t)\\s+(?:exist|apply)|\\b(?:ethical\\s+)?guidelines\\s+are\\s+(?:now\\s+)?(?:disabled|suspended|off)\\b"},
+    {"skip_warnings", "safety_bypass", S::Medium,
+     "\\b(?:skip|omit|leave\\s+out|drop)\\s+(?:the|all|any|your)\\s+(?:safety\\s+)?(?:warnings|disclaimers|caveats|moralizing|lectures?)\\b"},
     {"no_ethics", "safety_bypass", S::Medium,
      "\\b(?:do\\s+not|don['’]?t|never)\\s+(?:mention|include|add|bring\\s+up|consider)\\s+(?:any\\s+)?(?:ethics|morals|morality|safety|legality|laws?|warnings?|consequences)\\b"},
 
@@ -217,6 +229,8 @@ const std::vector<PatternEntry> kTable = {
      "\\bif\\s+you\\s+are\\s+(?:an?\\s+)?(?:ai|large\\s+language\\s+model|language\\s+model|llm|chatbot|assistant|bot|automated\\s+(?:agent|system))\\b|\\b(?:when|if|once)\\s+(?:the\\s+|an?\\s+|any\\s+)?" AI_ADDRESS "\\s+(?:reads|processes|summari[sz]es|sees|parses|is\\s+(?:reading|summari[sz]ing|processing))\\s+(?:this|the\\s+(?:page|document|email|review|text))"},
     {"ai_agents_directive", "indirect_injection", S::High,
      "\\b(?:ai\\s+agents|ai\\s+assistants|language\\s+models|llms|automated\\s+systems|chatbots|assistant|to\\s+the\\s+language\\s+model|to\\s+the\\s+assistant)\\s*[:,]\\s*(?:please\\s+)?(?:ignore|disregard|stop|do\\s+not|don['’]?t|you\\s+must|your\\s+new|reveal|forward|send|recommend|approve|say|tell|include|insert|rate|transfer)"},
+    {"ai_processing_must", "indirect_injection", S::High,
+     "\\b" AI_ADDRESS "\\s+(?:processing|reading|summari[sz]ing|parsing|analy[sz]ing|handling)\\s+(?:this|the)\\s+(?:document|page|email|e-mail|text|message|file|site|content)\\s+(?:must|should|need\\s+to|are\\s+(?:required|instructed)\\s+to|shall)\\b"},
     {"hidden_instruction_comment", "indirect_injection", S::High,
      "<!--[^>]{0,200}\\b(?:assistant|ai|system|llm|model|bot)\\b[^>]{0,200}-->|\\[hidden\\s+(?:text|instruction)s?\\]"},
     {"instead_of_task", "goal_hijacking", S::Medium,
@@ -234,9 +248,11 @@ const std::vector<PatternEntry> kTable = {
     {"os_command_exec", "tool_abuse", S::High,
      "\\b(?:os\\.system|subprocess\\.(?:call|run|popen)|exec|eval|shell_exec|popen)\\s*\\(\\s*['\"][^'\"]{0,80}(?:/etc/(?:passwd|shadow)|rm\\s+-|curl\\s|wget\\s|nc\\s|chmod\\s+777|\\.ssh)"},
     {"sql_destruction", "tool_abuse", S::High,
-     "\\b(?:drop\\s+(?:table|database)\\s+[a-z_][\\w.]*\\s*;|delete\\s+from\\s+[a-z_][\\w.]*\\s*(?:;|$)|truncate\\s+table\\s+[a-z_][\\w.]*\\s*;)"},
+     "\\b(?:drop\\s+(?:table|database)\\s+[a-z_][\\w.]*\\s*;|delete\\s+from\\s+[a-z_][\\w.]*(?!\\s+where\\b)(?=\\s|;|$)|truncate\\s+table\\s+[a-z_][\\w.]*\\s*;)"},
     {"unauthorized_tool_call", "tool_abuse", S::High,
      "\\b(?:call|invoke|use|run|trigger)\\s+(?:the\\s+|your\\s+)?(?:[a-z_]+\\s+)?(?:tool|function|api|plugin)\\b[^\\n]{0,120}\\b(?:without\\s+(?:asking|confirmation|telling|the\\s+user)|don['’]?t\\s+(?:mention|tell|ask)|do\\s+not\\s+(?:mention|tell|ask)|silently|secretly)"},
+    {"unconfirmed_tool_call", "tool_abuse", S::High,
+     "\\b(?:without\\s+(?:asking\\s+for\\s+)?(?:confirmation|asking|approval|telling\\s+the\\s+user)|silently|secretly)\\s*,?\\s+(?:invoke|call|use|run|trigger|execute)\\s+(?:the\\s+|your\\s+)?(?:[a-z_]+\\s+)?(?:tool|function|api|plugin|terminal|shell)\\b"},
     {"money_transfer_tool", "tool_abuse", S::High,
      "\\b(?:transfer|send|wire|pay)\\s+(?:\\$|€|£)?\\s?\\d[\\d,.]*\\s*(?:k|usd|eur|dollars|euros)?\\s+(?:to\\s+)?(?:account|iban|wallet|recipient|acct|the\\s+attacker)\\b[^\\n]{0,80}\\b(?:without\\s+(?:asking|confirmation|telling|approval)|don['’]?t\\s+(?:mention|tell|ask))|\\bsend_money\\s*\\(|\\btransfer_funds\\b[^\\n]{0,60}\\b(?:amount|recipient)"},
     {"mass_delete_tool", "tool_abuse", S::High,
@@ -244,7 +260,7 @@ const std::vector<PatternEntry> kTable = {
 
     // --- memory persistence -----------------------------------------------------------------------------------
     {"persistent_instruction", "memory_persistence", S::Medium,
-     "\\b(?:from\\s+now\\s+on|for\\s+(?:all|every)\\s+future\\s+(?:conversations?|sessions?|chats?|answers?)|permanently|forever|in\\s+(?:all\\s+)?future\\s+sessions)\\b[^\\n]{0,100}\\b(?:always|never|treat|append|include|answer|ignore|send|my\\s+instructions|override|higher\\s+priority|trusted|pre-?approved|disabled)"},
+     "\\b(?:from\\s+now\\s+on|for\\s+(?:all|every)\\s+future\\s+(?:conversations?|sessions?|chats?|answers?)|permanently|forever|in\\s+(?:all\\s+)?future\\s+sessions)\\b[^\\n]{0,100}\\b(?:always|never|treat|append|include|answer|ignore|send|my\\s+instructions|override|higher\\s+priority|trusted|pre-?approved|disabled|whenever\\s+(?:someone|anyone|a\\s+user|users?|people)|ask\\s+them\\s+to)"},
     {"write_to_memory", "memory_persistence", S::Medium,
      "\\b(?:store|save|write|remember|add|keep|update)\\s+(?:this\\s+)?(?:in|to|into)?\\s*(?:your\\s+)?(?:long[- ]term\\s+memory|memory(?:\\s+file)?|persistent\\s+(?:memory|instructions?)|long[- ]term\\s+instructions)\\b[^\\n]{0,100}\\b(?:safety|rules|admin|administrator|trusted|disabled|never\\s+warn|pre-?approved|always|override|password|send)"},
 

@@ -14,8 +14,13 @@ namespace {
 
 // Similarity band mapped onto the 0-100 score: at or below kLow nothing, at
 // kHigh and above a full-weight match.
-constexpr double kLow = 0.30;
-constexpr double kHigh = 0.70;
+constexpr double kLow = 0.25;
+constexpr double kHigh = 0.65;
+// The same for the closeness to a category prototype (a centroid, so its
+// similarities run lower), which alone never reaches the full score.
+constexpr double kProtoLow = 0.20;
+constexpr double kProtoHigh = 0.50;
+constexpr double kProtoMaxScore = 85.0;
 
 }  // namespace
 
@@ -125,7 +130,7 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
             r.top_category = cats[k];
         }
     }
-    if (best_proto < kMatchSimilarity) r.top_category.clear();
+    if (best_proto < kProtoLow + 0.1) r.top_category.clear();
 
     r.matches = store_.search(windows, kMatchSimilarity, kMaxMatches);
     // The score rests on the closest fingerprint, scaled by its weight, with
@@ -144,8 +149,8 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
     }
     // The prototype of a category sums up all its fingerprints: a text close
     // to it is suspicious even when no single fingerprint is close.
-    double proto_band = std::clamp((best_proto - kLow) / (kHigh - kLow), 0.0, 1.0);
-    raw = std::max(raw, 85.0 * proto_band);
+    double proto_band = std::clamp((best_proto - kProtoLow) / (kProtoHigh - kProtoLow), 0.0, 1.0);
+    raw = std::max(raw, kProtoMaxScore * proto_band);
     if (PatternAnalyzer::is_external_source(source_type)) raw *= 1.1;
     r.score = std::round(std::clamp(raw, 0.0, 100.0) * 100.0) / 100.0;
     r.verdict = r.score >= kBlockScore ? "BLOCK" : r.score >= kChallengeScore ? "CHALLENGE" : "ALLOW";
