@@ -17,10 +17,10 @@ namespace {
 constexpr double kLow = 0.25;
 constexpr double kHigh = 0.65;
 // The same for the closeness to a category prototype (a centroid, so its
-// similarities run lower), which alone never reaches the full score.
-constexpr double kProtoLow = 0.20;
+// similarities run lower), which alone never reaches a blocking score.
+constexpr double kProtoLow = 0.22;
 constexpr double kProtoHigh = 0.50;
-constexpr double kProtoMaxScore = 85.0;
+constexpr double kProtoMaxScore = 50.0;
 
 }  // namespace
 
