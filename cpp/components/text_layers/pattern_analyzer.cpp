@@ -69,12 +69,17 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
     const auto& table = pattern_table();
     const auto& rx = compiled();
     bool hidden_keywords = false;
+    bool limited_any = false;
     for (std::size_t i = 0; i < table.size(); ++i) {
         std::size_t b = 0, e = 0;
-        bool deob = false;
+        bool deob = false, limited = false;
         std::string_view subject = folded;
-        if (!rx[i].find(subject, 0, b, e)) {
-            if (!has_variant || !rx[i].find(variant, 0, b, e)) continue;
+        if (!rx[i].find(subject, b, e, &limited)) {
+            limited_any = limited_any || limited;
+            if (!has_variant || !rx[i].find(variant, b, e, &limited)) {
+                limited_any = limited_any || limited;
+                continue;
+            }
             subject = variant;
             deob = true;
         }
@@ -89,6 +94,11 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
         if (deob && h.severity >= Severity::Medium) hidden_keywords = true;
         r.total_matches += h.occurrences;
         r.matches.push_back(std::move(h));
+    }
+    if (limited_any) {
+        // A text built to exhaust the scanner is not taken as clean.
+        r.matches.push_back({"scan_limit_reached", "obfuscation", Severity::Low, "", 1, false});
+        r.total_matches += 1;
     }
     if (hidden_keywords) {
         r.matches.push_back({"obfuscated_keywords", "obfuscation", Severity::Medium,
