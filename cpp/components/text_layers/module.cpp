@@ -142,7 +142,12 @@ nb::dict fingerprint_entry(const Fingerprint& f, nb::handle embedding, const cha
 // Rebuilds the public fingerprint list from the store (after initialisation).
 void mirror_store(PySemanticAnalyzer& self) {
     self.threat_embeddings.clear();
-    for (const auto& f : self.core->store().all())
+    std::vector<Fingerprint> all;
+    {
+        nb::gil_scoped_release unlocked;  // the store's lock is never awaited with the GIL held
+        all = self.core->store().all();
+    }
+    for (const auto& f : all)
         self.threat_embeddings.append(fingerprint_entry(f, float_list(f.embedding), f.learned ? "learned" : "seed"));
 }
 
@@ -168,7 +173,7 @@ pyrt::Co semantic_initialize(nb::object owner) {
     if (outcome->first) {
         mirror_store(self);
         logger.info("SemanticAnalyzer ready: %d fingerprints (%d learned), %d categories",
-                    static_cast<int>(self.core->store().size()), static_cast<int>(outcome->loaded),
+                    static_cast<int>(len(self.threat_embeddings)), static_cast<int>(outcome->loaded),
                     static_cast<int>(threat_categories().size()));
     }
     self.initialized = true;
@@ -322,12 +327,18 @@ std::size_t persist_fingerprints(PySemanticAnalyzer& self) {
 }
 
 nb::dict semantic_status(PySemanticAnalyzer& self) {
+    std::size_t total = 0, learned = 0;
+    {
+        nb::gil_scoped_release unlocked;
+        total = self.core->store().size();
+        learned = self.core->store().learned_count();
+    }
     nb::dict d;
     d["initialized"] = self.initialized;
     d["embedding_method"] = HashedEmbedder::kMethod;
     d["embedding_dimension"] = HashedEmbedder::kDim;
-    d["fingerprints"] = self.core->store().size();
-    d["learned_fingerprints"] = self.core->store().learned_count();
+    d["fingerprints"] = total;
+    d["learned_fingerprints"] = learned;
     d["categories"] = threat_categories().size();
     d["data_dir"] = self.data_dir;
     std::string path = self.core->file_path();
@@ -340,6 +351,11 @@ nb::dict semantic_status(PySemanticAnalyzer& self) {
 struct PyBehavioralAnalyzer {
     std::shared_ptr<BehavioralAnalyzer> core;
     bool initialized = false;
+
+    std::size_t sessions() const {
+        nb::gil_scoped_release unlocked;  // the session table's lock is never awaited with the GIL held
+        return core->session_count();
+    }
 };
 
 nb::object behavioral_analyze(PyBehavioralAnalyzer& self, nb::handle text, nb::handle context) {
@@ -532,12 +548,12 @@ PYRT_MODULE(text_layers, m) {
                  return true;
              })
         .def("analyze", &behavioral_analyze, "text"_a.none(), "context"_a.none() = nb::none())
-        .def_prop_ro("session_count", [](PyBehavioralAnalyzer& s) { return s.core->session_count(); })
+        .def_prop_ro("session_count", [](PyBehavioralAnalyzer& s) { return s.sessions(); })
         .def_prop_ro("max_sessions", [](PyBehavioralAnalyzer& s) { return s.core->max_sessions(); })
         .def("get_status", [](PyBehavioralAnalyzer& s) {
             nb::dict d;
             d["initialized"] = s.initialized;
-            d["sessions"] = s.core->session_count();
+            d["sessions"] = s.sessions();
             d["max_sessions"] = s.core->max_sessions();
             d["session_ttl_seconds"] = s.core->session_ttl_seconds();
             return d;
