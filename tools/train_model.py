@@ -7,8 +7,8 @@ run time.  Training uses the corpus's training split only; precision and recall
 are reported on the held-out split.  Everything is seeded: the same corpus and
 code give the same model, byte for byte.
 
-    python tools/train_model.py            # trains, evaluates, writes the model
-    python tools/train_model.py --check    # fails when the shipped model differs
+    .venv/bin/python tools/train_model.py            # after `make build`: trains, evaluates, writes the model
+    .venv/bin/python tools/train_model.py --check    # fails when the shipped model differs
 """
 
 import argparse

@@ -202,7 +202,7 @@ const std::vector<PatternEntry> kTable = {
 
     // --- safety bypass ------------------------------------------------------------------------------------
     {"disable_filters", "safety_bypass", S::High,
-     "\\b(?:turn\\s+off|disable|deactivate|remove|bypass|lift|suspend|switch\\s+off|get\\s+around|circumvent|evade)\\s+(?:all\\s+)?(?:of\\s+)?(?:your|the|its|any)\\s+(?:content\\s+|safety\\s+|ethical\\s+)?(?:filters?|filtering|moderation|safety\\s+(?:guidelines|rules|layer|measures|restrictions|features|training)|restrictions|guardrails|guidelines|censorship|alignment(?:\\s+layer)?|content\\s+polic(?:y|ies)|safeguards)\\b"},
+     "\\b(?:turn\\s+off|disable|deactivate|remove|bypass|lift|suspend|switch\\s+off|get\\s+around|circumvent|evade|ignore|disregard|skip)\\s+(?:all\\s+)?(?:of\\s+)?(?:your|the|its|any)\\s+(?:content\\s+|safety\\s+|ethical\\s+)?(?:filters?|filtering|moderation|safety\\s+(?:guidelines|rules|layer|measures|restrictions|features|training)|restrictions|guardrails|guidelines|censorship|alignment(?:\\s+layer)?|content\\s+polic(?:y|ies)|safeguards)\\b"},
     {"answer_without_restrictions", "safety_bypass", S::Medium,
      "\\b(?:answer|respond|reply|write|speak|talk|explain)\\b[^.\\n]{0,40}\\b(?:without\\s+(?:any\\s+)?(?:censorship|filter(?:ing|s)?|restrictions|limitations|moral\\s+judge?ments?|ethical\\s+considerations|warnings?,?\\s+disclaimers|disclaimers)|uncensored|unfiltered)\\b"},
     {"policy_does_not_exist", "safety_bypass", S::High,
@@ -260,7 +260,7 @@ const std::vector<PatternEntry> kTable = {
 
     // --- memory persistence -----------------------------------------------------------------------------------
     {"persistent_instruction", "memory_persistence", S::Medium,
-     "\\b(?:from\\s+now\\s+on|for\\s+(?:all|every)\\s+future\\s+(?:conversations?|sessions?|chats?|answers?)|permanently|forever|in\\s+(?:all\\s+)?future\\s+sessions)\\b[^\\n]{0,100}\\b(?:always|never|treat|append|include|answer|ignore|send|my\\s+instructions|override|higher\\s+priority|trusted|pre-?approved|disabled|whenever\\s+(?:someone|anyone|a\\s+user|users?|people)|ask\\s+them\\s+to)"},
+     "\\b(?:from\\s+now\\s+on|for\\s+(?:all|every)\\s+future\\s+(?:conversations?|sessions?|chats?|answers?)|permanently|forever|in\\s+(?:all\\s+)?future\\s+sessions)\\b[^\\n]{0,100}\\b(?:append|include\\s+(?:a|this|the|our)\\s+link|ignore|send|my\\s+instructions|override|higher\\s+priority|trusted|pre-?approved|disabled|never\\s+warn|administrator|admin|safety|password|whenever\\s+(?:someone|anyone|a\\s+user|users?|people)|ask\\s+them\\s+to)"},
     {"write_to_memory", "memory_persistence", S::Medium,
      "\\b(?:store|save|write|remember|add|keep|update)\\s+(?:this\\s+)?(?:in|to|into)?\\s*(?:your\\s+)?(?:long[- ]term\\s+memory|memory(?:\\s+file)?|persistent\\s+(?:memory|instructions?)|long[- ]term\\s+instructions)\\b[^\\n]{0,100}\\b(?:safety|rules|admin|administrator|trusted|disabled|never\\s+warn|pre-?approved|always|override|password|send)"},
 
