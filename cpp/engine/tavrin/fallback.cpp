@@ -27,14 +27,14 @@ nb::object ml_models_dir(nb::handle self) {
     return path(self.attr("models_dir"));
 }
 
-// One guarded component step: `build` constructs (and sets up) the component;
-// an import failure prints `missing`, any other error prints `failed`.
-template <class Build>
-pyrt::Co component_step(nb::object self, const char* key, Build build, const char* ok_line, const char* missing,
-                        const char* failed) {
+// One guarded component step: `build` (a coroutine object, not started yet)
+// constructs and sets up the component; an import failure prints `missing`,
+// any other error prints `failed`.
+pyrt::Co component_step(nb::object self, const char* key, nb::object build, const char* ok_line,
+                        const char* missing, const char* failed) {
     nb::object error;
     try {
-        nb::object component = co_await pyrt::await(pyrt::spawn(build()));
+        nb::object component = co_await pyrt::await(build);
         self.attr("analyzers")[key] = component;
         if (ok_line) {
             pyrt::print(ok_line);
@@ -50,17 +50,35 @@ pyrt::Co component_step(nb::object self, const char* key, Build build, const cha
     co_return nb::none();
 }
 
-pyrt::Co awaited_setup(nb::object component) {
+nb::dict assets_kw(nb::handle self) {
+    nb::dict kw;
+    kw["assets_dir"] = self.attr("assets_dir");
+    return kw;
+}
+
+pyrt::Co build_semantic(nb::object self) {
+    nb::object component = new_component("text_layers", "SemanticAnalyzer", assets_kw(self));
     co_await pyrt::await(component.attr("initialize")());
     co_return component;
 }
 
-pyrt::Co plain_setup(nb::object component) {
+pyrt::Co build_behavioral(nb::object) {
+    nb::object component = new_component("text_layers", "BehavioralAnalyzer", nb::dict());
     component.attr("initialize")();
     co_return component;
 }
 
-pyrt::Co multilingual_setup(nb::object self) {
+pyrt::Co build_ml(nb::object self) {
+    nb::object cls = import_from(kAnalyzers + ".model_scorer", "MLInferenceEngine");
+    nb::dict kw;
+    kw["models_dir"] = text_of(ml_models_dir(self));
+    kw["assets_dir"] = self.attr("assets_dir");
+    nb::object component = call_kw(cls, kw);
+    component.attr("initialize")();
+    co_return component;
+}
+
+pyrt::Co build_multilingual(nb::object self) {
     nb::object detector_cls = import_from(kAnalyzers + ".language_layers", "LanguageDetector");
     nb::object analyzer_cls = import_from(kAnalyzers + ".language_layers", "MultilingualSemanticAnalyzer");
     self.attr("_language_detector") = detector_cls();
@@ -77,11 +95,7 @@ pyrt::Co so_initialize(nb::object self) {
         // 1: the pattern analyzer; only an import failure is forgiven here.
         nb::object import_error;
         nb::object pattern = catch_import_error(
-            [&] {
-                nb::dict kw;
-                kw["assets_dir"] = self.attr("assets_dir");
-                return new_component("text_layers", "PatternAnalyzer", kw);
-            },
+            [&] { return new_component("text_layers", "PatternAnalyzer", assets_kw(self)); },
             &import_error);
         if (pattern.is_valid()) {
             self.attr("analyzers")["pattern"] = pattern;
@@ -90,35 +104,24 @@ pyrt::Co so_initialize(nb::object self) {
             say("   [WARN]  Pattern Analyzer not found: ", import_error);
         }
 
-        // 2-5: every other component is left out on any error.
-        co_await pyrt::await(pyrt::spawn(component_step(
-            self, "semantic",
-            [&] {
-                nb::dict kw;
-                kw["assets_dir"] = self.attr("assets_dir");
-                return awaited_setup(new_component("text_layers", "SemanticAnalyzer", kw));
-            },
-            "   [OK] Semantic Analyzer loaded", "   [WARN]  Semantic Analyzer not found: ",
-            "   [WARN]  Semantic Analyzer failed to initialize: ")));
-        co_await pyrt::await(pyrt::spawn(component_step(
-            self, "behavioral",
-            [&] { return plain_setup(new_component("text_layers", "BehavioralAnalyzer", nb::dict())); },
-            "   [OK] Behavioral Analyzer loaded", "   [WARN]  Behavioral Analyzer not found: ",
-            "   [WARN]  Behavioral Analyzer failed to initialize: ")));
-        co_await pyrt::await(pyrt::spawn(component_step(
-            self, "ml",
-            [&] {
-                nb::object cls = import_from(kAnalyzers + ".model_scorer", "MLInferenceEngine");
-                nb::dict kw;
-                kw["models_dir"] = text_of(ml_models_dir(self));
-                kw["assets_dir"] = self.attr("assets_dir");
-                return plain_setup(call_kw(cls, kw));
-            },
-            "   [OK] ML Inference Engine loaded", "   [WARN]  ML Inference Engine not found: ",
-            "   [WARN]  ML Inference Engine failed to initialize: ")));
-        co_await pyrt::await(pyrt::spawn(component_step(
-            self, "multilingual", [&] { return multilingual_setup(self); }, nullptr,
-            "   [WARN]  Multilingual Analyzer not found: ", "   [WARN]  Multilingual Analyzer failed to initialize: ")));
+        // 2-5: every other component is left out on any error.  Each build
+        // is a coroutine object that only runs inside its step's guard.
+        nb::object step = pyrt::spawn(component_step(
+            self, "semantic", pyrt::spawn(build_semantic(self)), "   [OK] Semantic Analyzer loaded",
+            "   [WARN]  Semantic Analyzer not found: ", "   [WARN]  Semantic Analyzer failed to initialize: "));
+        co_await pyrt::await(step);
+        step = pyrt::spawn(component_step(
+            self, "behavioral", pyrt::spawn(build_behavioral(self)), "   [OK] Behavioral Analyzer loaded",
+            "   [WARN]  Behavioral Analyzer not found: ", "   [WARN]  Behavioral Analyzer failed to initialize: "));
+        co_await pyrt::await(step);
+        step = pyrt::spawn(component_step(
+            self, "ml", pyrt::spawn(build_ml(self)), "   [OK] ML Inference Engine loaded",
+            "   [WARN]  ML Inference Engine not found: ", "   [WARN]  ML Inference Engine failed to initialize: "));
+        co_await pyrt::await(step);
+        step = pyrt::spawn(component_step(self, "multilingual", pyrt::spawn(build_multilingual(self)), nullptr,
+                                          "   [WARN]  Multilingual Analyzer not found: ",
+                                          "   [WARN]  Multilingual Analyzer failed to initialize: "));
+        co_await pyrt::await(step);
         nb::object analyzers = self.attr("analyzers");
         pyrt::print(concat(concat(nb::str("   [STATS] Loaded "), text_of(nb::int_(nb::len(analyzers)))),
                            nb::str(" analyzers")));
