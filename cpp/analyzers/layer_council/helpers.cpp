@@ -1,0 +1,224 @@
+// Small host-semantics helpers shared by the orchestrator's files.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <algorithm>
+
+#include <openssl/rand.h>
+
+#include "council.hpp"
+
+namespace council {
+
+double wall_seconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+nb::object map_get(nb::handle m, const char* key, nb::handle dflt) {
+    if (PyDict_CheckExact(m.ptr())) {
+        PyObject* k = PyUnicode_FromString(key);
+        if (!k) throw nb::python_error();
+        PyObject* v = PyDict_GetItemWithError(m.ptr(), k);
+        Py_DECREF(k);
+        if (v) return nb::borrow(v);
+        if (PyErr_Occurred()) throw nb::python_error();
+        return nb::borrow(dflt);
+    }
+    return m.attr("get")(key, dflt);
+}
+
+bool map_contains(nb::handle m, const char* key) {
+    nb::str k(key);
+    int r = PySequence_Contains(m.ptr(), k.ptr());
+    if (r < 0) throw nb::python_error();
+    return r == 1;
+}
+
+void map_set(nb::handle m, const char* key, nb::handle value) {
+    nb::str k(key);
+    if (PyObject_SetItem(m.ptr(), k.ptr(), value.ptr()) < 0) throw nb::python_error();
+}
+
+bool eq(nb::handle obj, const char* text) {
+    if (PyUnicode_CheckExact(obj.ptr())) {
+        Py_ssize_t n = 0;
+        const char* s = PyUnicode_AsUTF8AndSize(obj.ptr(), &n);
+        if (!s) {  // lone surrogates: cannot equal an ASCII literal
+            PyErr_Clear();
+            return false;
+        }
+        return std::string_view(s, (size_t)n) == text;
+    }
+    nb::str t(text);
+    int r = PyObject_RichCompareBool(obj.ptr(), t.ptr(), Py_EQ);
+    if (r < 0) throw nb::python_error();
+    return r == 1;
+}
+
+nb::object head(nb::handle seq, Py_ssize_t n) {
+    nb::object stop = nb::int_(n);
+    PyObject* sl = PySlice_New(nullptr, stop.ptr(), nullptr);
+    if (!sl) throw nb::python_error();
+    PyObject* r = PyObject_GetItem(seq.ptr(), sl);
+    Py_DECREF(sl);
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
+Py_ssize_t length(nb::handle o) {
+    Py_ssize_t n = PyObject_Length(o.ptr());
+    if (n < 0) throw nb::python_error();
+    return n;
+}
+
+bool is_blank(nb::handle text) {
+    if (!PyUnicode_Check(text.ptr())) {
+        nb::object s = text.attr("strip")();
+        return length(s) == 0;
+    }
+    Py_ssize_t n = PyUnicode_GET_LENGTH(text.ptr());
+    int kind = PyUnicode_KIND(text.ptr());
+    const void* data = PyUnicode_DATA(text.ptr());
+    for (Py_ssize_t i = 0; i < n; ++i)
+        if (!Py_UNICODE_ISSPACE(PyUnicode_READ(kind, data, i))) return false;
+    return true;
+}
+
+bool is_dict(nb::handle o) { return PyDict_Check(o.ptr()) != 0; }
+
+bool is_mapping(nb::handle o) {
+    if (PyDict_Check(o.ptr())) return true;
+    static PyObject* mapping = nb::object(nb::module_::import_("collections.abc").attr("Mapping")).release().ptr();
+    int r = PyObject_IsInstance(o.ptr(), mapping);
+    if (r < 0) throw nb::python_error();
+    return r == 1;
+}
+
+static bool compare(nb::handle a, nb::handle b, int op) {
+    int r = PyObject_RichCompareBool(a.ptr(), b.ptr(), op);
+    if (r < 0) throw nb::python_error();
+    return r == 1;
+}
+bool gt(nb::handle a, nb::handle b) { return compare(a, b, Py_GT); }
+bool ge(nb::handle a, nb::handle b) { return compare(a, b, Py_GE); }
+
+nb::object max_obj(nb::handle a, nb::handle b) { return compare(b, a, Py_GT) ? nb::borrow(b) : nb::borrow(a); }
+nb::object min_obj(nb::handle a, nb::handle b) { return compare(b, a, Py_LT) ? nb::borrow(b) : nb::borrow(a); }
+
+nb::object mul(nb::handle a, nb::handle b) {
+    PyObject* r = PyNumber_Multiply(a.ptr(), b.ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
+double as_double(nb::handle o) {
+    if (PyFloat_CheckExact(o.ptr())) return PyFloat_AS_DOUBLE(o.ptr());
+    double v = PyFloat_AsDouble(o.ptr());
+    if (v == -1.0 && PyErr_Occurred()) throw nb::python_error();
+    return v;
+}
+
+nb::object py_float(double v) { return nb::steal(PyFloat_FromDouble(v)); }
+
+double py_round(double x, int n) {
+    if (!std::isfinite(x)) return x;
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", n, x);
+    return std::strtod(buf, nullptr);
+}
+
+nb::object round_obj(nb::handle x, int n) {
+    if (PyFloat_CheckExact(x.ptr())) return py_float(py_round(PyFloat_AS_DOUBLE(x.ptr()), n));
+    static PyObject* builtin_round = nb::object(nb::module_::import_("builtins").attr("round")).release().ptr();
+    return nb::handle(builtin_round)(x, n);
+}
+
+std::string fixed(double x, int n) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+    char buf[512];
+    int len = std::snprintf(buf, sizeof buf, "%.*f", n, x);
+    if (len < 0) return std::string();
+    return std::string(buf, (size_t)std::min(len, (int)sizeof buf - 1));
+}
+
+std::string format(nb::handle x, const char* spec) {
+    static PyObject* builtin_format = nb::object(nb::module_::import_("builtins").attr("format")).release().ptr();
+    return pyrt::utf8(nb::handle(builtin_format)(x, spec));
+}
+
+std::string title(std::string_view key) {
+    std::string out(key);
+    bool prev_letter = false;
+    for (char& c : out) {
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter) {
+            if (!prev_letter && c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+            if (prev_letter && c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+        }
+        prev_letter = letter;
+    }
+    return out;
+}
+
+std::string uuid4_hex() {
+    unsigned char b[16];
+    if (RAND_bytes(b, sizeof b) != 1) throw std::runtime_error("random source unavailable");
+    b[6] = (unsigned char)((b[6] & 0x0F) | 0x40);
+    b[8] = (unsigned char)((b[8] & 0x3F) | 0x80);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(32);
+    for (unsigned char c : b) {
+        out.push_back(hex[c >> 4]);
+        out.push_back(hex[c & 15]);
+    }
+    return out;
+}
+
+static std::tm local_now() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+
+std::string local_timestamp() {
+    std::tm tm = local_now();
+    char buf[64];
+    size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return std::string(buf, n);
+}
+
+int local_hour() { return local_now().tm_hour; }
+
+std::string key_text(nb::handle o) {
+    if (PyUnicode_Check(o.ptr())) return pyrt::utf8(o);
+    std::string out(1, '\x01');
+    out += pyrt::repr(o);
+    return out;
+}
+
+nb::object layer_at(nb::handle self, const char* key) {
+    nb::object layers = self.attr("layers");
+    nb::str k(key);
+    PyObject* r = PyObject_GetItem(layers.ptr(), k.ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
+nb::object layer_get(nb::handle self, const char* key) { return map_get(self.attr("layers"), key); }
+
+nb::object weight_of(nb::handle self, const char* key) {
+    nb::object weights = self.attr("layer_weights");
+    nb::str k(key);
+    PyObject* r = PyObject_GetItem(weights.ptr(), k.ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
+}  // namespace council
