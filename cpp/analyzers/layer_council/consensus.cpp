@@ -60,7 +60,7 @@ void collect_threats(const View& v, nb::list& threats) {
             threats.append(copy);
             continue;
         }
-        nb::object text = PyUnicode_Check(item.ptr()) ? nb::borrow(item) : nb::object(nb::str(item));
+        nb::object text = PyUnicode_Check(item.ptr()) ? nb::borrow(item) : str_of(item);
         nb::object lead = text.attr("split")(" \xe2\x80\x94 ")[0];
         lead = lead.attr("split")(":")[0].attr("strip")();
         nb::dict entry;

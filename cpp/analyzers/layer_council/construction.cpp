@@ -54,7 +54,7 @@ pyrt::Co build_core(nb::object self, nb::dict layer_configs) {
     nb::object ml_config = layer_configs.contains("ml") ? nb::object(layer_configs["ml"]) : nb::object(nb::dict());
     nb::object model_choice = map_get(ml_config, "model_choice", nb::str("auto"));
     nb::object ml = pyrt::module_global(kModule, "MLInferenceEngine")(
-        "models_dir"_a = nb::str(self.attr("models_dir")), "model_choice"_a = model_choice,
+        "models_dir"_a = str_of(self.attr("models_dir")), "model_choice"_a = model_choice,
         "assets_dir"_a = assets_dir);
     store(self, "ml", ml);
     if (pyrt::truthy(ml.attr("initialize")())) {

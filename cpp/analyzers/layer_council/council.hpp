@@ -92,6 +92,8 @@ bool is_mapping(nb::handle o);
 // Rich comparisons with the host's semantics (errors propagate).
 bool gt(nb::handle a, nb::handle b);
 bool ge(nb::handle a, nb::handle b);
+// str(x) as a Python object.
+nb::object str_of(nb::handle x);
 // a * b with the host's arithmetic.
 nb::object mul(nb::handle a, nb::handle b);
 // float(x) with the host's conversion.

@@ -109,6 +109,12 @@ bool ge(nb::handle a, nb::handle b) { return compare(a, b, Py_GE); }
 nb::object max_obj(nb::handle a, nb::handle b) { return compare(b, a, Py_GT) ? nb::borrow(b) : nb::borrow(a); }
 nb::object min_obj(nb::handle a, nb::handle b) { return compare(b, a, Py_LT) ? nb::borrow(b) : nb::borrow(a); }
 
+nb::object str_of(nb::handle x) {
+    PyObject* r = PyObject_Str(x.ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
 nb::object mul(nb::handle a, nb::handle b) {
     PyObject* r = PyNumber_Multiply(a.ptr(), b.ptr());
     if (!r) throw nb::python_error();

@@ -55,7 +55,7 @@ std::string block_line(const std::string& layer, nb::handle details) {
             if (is_dict(t))
                 categories.append(map_get(t, "category", nb::str("unknown")));
             else
-                categories.append(nb::str(t));
+                categories.append(str_of(t));
         }
         if (pyrt::truthy(categories)) line += " \xe2\x80\x94 categories: " + join(categories, 2);
         return line;

@@ -135,7 +135,7 @@ void init_module(nb::module_& m) {
         } catch (nb::python_error& e) {
             if (!e.matches(PyExc_ImportError)) throw;
             nb::object exc = pyrt::exception_of(e);
-            pyrt::print(nb::str("[WARN]  Some layers not available: ") + nb::str(exc));
+            pyrt::print(pyrt::to_str("[WARN]  Some layers not available: " + pyrt::str(exc)));
             available = false;
             break;
         }
