@@ -9,7 +9,7 @@ STAMPS := .stamps
 BUILD_DIR := build/wheel
 JOBS   ?= $(shell nproc)
 
-.PHONY: setup build demo test bench clean
+.PHONY: setup build demo test bench clean asan
 
 setup: $(STAMPS)/system $(STAMPS)/python
 
@@ -37,3 +37,14 @@ bench: build
 
 clean:
 	rm -rf build $(STAMPS)
+
+# The tests once under AddressSanitizer and UBSan (a separate debug build that
+# is loaded ahead of the installed package).  Usage: make asan [TESTS=tests/x.py]
+TESTS ?= tests
+asan: setup
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) $(PY) -m pip install -q --disable-pip-version-check \
+	    --no-build-isolation --no-deps -Cbuild-dir=build/asan -Ccmake.define.TAVRIN_SANITIZE=ON \
+	    -Ccmake.build-type=Debug --upgrade --target build/asan-site .
+	ASAN_OPTIONS=detect_leaks=0 \
+	LD_PRELOAD="$$(gcc -print-file-name=libasan.so) $$(gcc -print-file-name=libubsan.so)" \
+	PYTHONPATH=build/asan-site $(PY) -m pytest -q -p no:cacheprovider $(TESTS)
