@@ -855,3 +855,35 @@ def test_demo_without_layers(monkeypatch, capsys):
     monkeypatch.setattr(lc, "LAYERS_AVAILABLE", False)
     lc._demo()
     assert capsys.readouterr().out == "[ERR] Failed to initialize ThreatDetector\n"
+
+
+def test_replaced_adapters_are_used_wherever_they_are_replaced(ready, monkeypatch):
+    """The collector's direct path for the class's own adapters never hides a
+    replacement: on the instance, on the class, or in a subclass."""
+    async def on_class(self, text, metadata):
+        return V("patterns", "BLOCK", 0.99)
+
+    with monkeypatch.context() as mp:
+        mp.setattr(lc.ThreatDetector, "_vote_patterns", on_class)
+        assert run_votes(ready)["patterns"].vote == "BLOCK"
+    assert run_votes(ready)["patterns"].vote == "ALLOW"
+
+    class Sub(lc.ThreatDetector):
+        async def _vote_scanner(self, text, metadata, previous_votes):
+            return V("scanner", "SUSPICIOUS", 0.5, seen=len(previous_votes))
+
+    sub = Sub()
+    sub.layers.update(ready.layers)
+    votes = run_votes(sub)
+    assert votes["scanner"].vote == "SUSPICIOUS" and votes["scanner"].details == {"seen": 6}
+    assert votes["patterns"].details["threat_level"] == "NONE"  # the class's own adapter still runs
+
+    async def on_instance(text, metadata, previous_votes):
+        raise RuntimeError("replaced and broken")
+
+    ready._vote_ml = on_instance
+    assert "ml" not in run_votes(ready)
+
+
+def run_votes(det):
+    return {v.layer: v for v in asyncio.run(det._collect_layer_votes("hello", {"session_id": "s"}))}

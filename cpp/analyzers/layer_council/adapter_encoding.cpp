@@ -21,25 +21,25 @@ pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata) {
     double start = wall_seconds();
     nb::object detector = layer_get(self, "encoding");
     if (detector.is_none()) co_return nb::none();
-    nb::object result = detector.attr("scan")(text);
+    nb::object result = attr(detector, "scan")(text);
     nb::object ms = py_float(py_round((wall_seconds() - start) * 1000, 2));
 
-    nb::object encodings = result.attr("encodings_detected");
+    nb::object encodings = attr(result, "encodings_detected");
     if (!pyrt::truthy(encodings)) co_return nb::none();
 
     // Re-analysis of the decoded payload: white space is analysed too and no
     // excerpt is taken; each layer's failure leaves its score at 0.0.
-    nb::object requires_reanalysis = result.attr("requires_reanalysis");
-    nb::object decoded = result.attr("decoded_text");
+    nb::object requires_reanalysis = attr(result, "requires_reanalysis");
+    nb::object decoded = attr(result, "decoded_text");
     std::shared_ptr<Rescore> acc = new_rescore();
     if (pyrt::truthy(requires_reanalysis) && pyrt::truthy(decoded)) {
         co_await pyrt::await(pyrt::spawn(rescore_text(self, decoded, acc, false, false)));
         normalise(*acc);
     }
 
-    nb::object level = result.attr("threat_level");
-    nb::object action = result.attr("action");
-    double c = as_double(result.attr("confidence"));
+    nb::object level = attr(result, "threat_level");
+    nb::object action = attr(result, "action");
+    double c = as_double(attr(result, "confidence"));
     const char* vote;
     double confidence;
     if (eq(level, "CRITICAL") || eq(level, "HIGH") || eq(action, "BLOCK")) {
@@ -67,19 +67,19 @@ pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata) {
         t["confidence"] = round_obj(conf, 2);
         top.append(t);
     }
-    nb::object categories = result.attr("threat_categories");
+    nb::object categories = attr(result, "threat_categories");
     nb::dict details;
     details["threat_level"] = level;
     details["action"] = action;
     details["encoding_type"] = field(first, "encoding_type");
-    details["confidence"] = result.attr("confidence");
+    details["confidence"] = attr(result, "confidence");
     details["encodings_count"] = length(encodings);
     details["requires_reanalysis"] = requires_reanalysis;
     details["decoded_text_preview"] = pyrt::truthy(decoded) ? head(decoded, 120) : nb::object(nb::none());
     details["decoded_max_pattern"] = round_obj(acc->max_pattern, 3);
     details["decoded_max_semantic"] = round_obj(acc->max_semantic, 3);
     details["threat_categories"] = categories;
-    details["reasoning"] = head(result.attr("reasoning"), 3);
+    details["reasoning"] = head(attr(result, "reasoning"), 3);
     details["categories"] = categories;
     details["top_threats"] = top;
     co_return make_vote(nb::str("encoding"), nb::str(vote), py_float(py_round(confidence, 4)),

@@ -10,7 +10,7 @@ namespace {
 // The first vote of `layer` in the list, or null.
 nb::object first_vote(nb::handle votes, const char* layer) {
     for (nb::handle v : nb::iter(votes))
-        if (eq(v.attr("layer"), layer)) return nb::borrow(v);
+        if (eq(attr(v, "layer"), layer)) return nb::borrow(v);
     return nb::object();
 }
 
@@ -20,11 +20,11 @@ nb::dict extract_behavioral_data(nb::handle votes) {
     nb::dict out;
     nb::object v = first_vote(votes, "behavioral");
     if (!v.is_valid()) return out;
-    nb::object d = v.attr("details");
+    nb::object d = attr(v, "details");
     out["profile_summary"] = map_get(d, "profile_summary", nb::dict());
     out["analysis"] = nb::dict();
     out["anomaly_score"] = map_get(d, "anomaly_score", nb::int_(0));
-    out["confidence"] = v.attr("confidence");
+    out["confidence"] = attr(v, "confidence");
     out["is_suspicious"] = map_get(d, "is_suspicious", nb::bool_(false));
     out["behavioral_signals"] = map_get(d, "behavioral_signals", nb::list());
     return out;
@@ -34,10 +34,10 @@ nb::dict extract_semantic_data(nb::handle votes) {
     nb::dict out;
     nb::object v = first_vote(votes, "semantic");
     if (!v.is_valid()) return out;
-    nb::object d = v.attr("details");
+    nb::object d = attr(v, "details");
     out["embeddings"] = map_get(d, "embeddings", nb::list());
     out["semantic_score"] = map_get(d, "semantic_score", nb::int_(0));
-    out["confidence"] = v.attr("confidence");
+    out["confidence"] = attr(v, "confidence");
     out["matches"] = map_get(d, "top_matches", nb::list());
     out["verdict"] = map_get(d, "verdict", nb::str("ALLOW"));
     return out;
@@ -53,16 +53,16 @@ nb::dict extract_technical_data(nb::handle metadata) {
     return out;
 }
 
-pyrt::Co vote_ml(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes) {
+nb::object ml_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
     double start = wall_seconds();
-    nb::object behavioral = self.attr("_extract_behavioral_data")(previous_votes);
-    nb::object semantic = self.attr("_extract_semantic_data")(previous_votes);
-    nb::object technical = self.attr("_extract_technical_data")(metadata);
+    nb::object behavioral = attr(self, "_extract_behavioral_data")(previous_votes);
+    nb::object semantic = attr(self, "_extract_semantic_data")(previous_votes);
+    nb::object technical = attr(self, "_extract_technical_data")(metadata);
     nb::object prediction = layer_at(self, "ml").attr("analyze")(text, behavioral, semantic, technical);
     nb::object ms = py_float((wall_seconds() - start) * 1000);
 
-    nb::object level = prediction.attr("threat_level");
-    nb::object confidence = prediction.attr("confidence");
+    nb::object level = attr(prediction, "threat_level");
+    nb::object confidence = attr(prediction, "confidence");
     const char* vote;
     if (eq(level, "CRITICAL") || eq(level, "HIGH")) {
         vote = "BLOCK";
@@ -77,7 +77,11 @@ pyrt::Co vote_ml(nb::object self, nb::object text, nb::object metadata, nb::obje
     for (const char* key : {"threat_probability", "threat_level", "is_threat", "model_name", "correction_id",
                             "feature_count"})
         details[key] = prediction.attr(key);
-    co_return make_vote(nb::str("ml"), nb::str(vote), confidence, weight_of(self, "ml"), details, ms);
+    return make_vote(nb::str("ml"), nb::str(vote), confidence, weight_of(self, "ml"), details, ms);
+}
+
+pyrt::Co vote_ml(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes) {
+    co_return ml_vote(self, text, metadata, previous_votes);
 }
 
 }  // namespace council

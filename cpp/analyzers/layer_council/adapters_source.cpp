@@ -16,8 +16,8 @@ nb::list signal_maps(nb::handle signals) {
     nb::list out;
     for (nb::handle s : nb::iter(head(signals, 3))) {
         nb::dict d;
-        d["type"] = s.attr("signal_type");
-        d["severity"] = s.attr("severity");
+        d["type"] = attr(s, "signal_type");
+        d["severity"] = attr(s, "severity");
         out.append(d);
     }
     return out;
@@ -28,8 +28,8 @@ nb::list signal_maps(nb::handle signals) {
 nb::list upstream_categories(nb::handle votes) {
     nb::dict seen;
     for (nb::handle v : nb::iter(votes)) {
-        if (!eq(v.attr("layer"), "patterns")) continue;
-        for (nb::handle c : nb::iter(map_get(v.attr("details"), "categories", nb::list()))) seen[c] = nb::none();
+        if (!eq(attr(v, "layer"), "patterns")) continue;
+        for (nb::handle c : nb::iter(map_get(attr(v, "details"), "categories", nb::list()))) seen[c] = nb::none();
     }
     return nb::list(seen.keys());
 }
@@ -39,7 +39,7 @@ nb::object clamp(nb::handle c, double lo, double hi) { return min_obj(max_obj(c,
 
 }  // namespace
 
-pyrt::Co vote_indirect(nb::object self, nb::object text, nb::object metadata) {
+nb::object indirect_vote(nb::handle self, nb::handle text, nb::handle metadata) {
     double start = wall_seconds();
     nb::object source_type_cls = resolve("SourceType");
     nb::object source_type;
@@ -47,12 +47,12 @@ pyrt::Co vote_indirect(nb::object self, nb::object text, nb::object metadata) {
         source_type = source_type_cls(map_get(metadata, "source_type", nb::str("user_direct")));
     } catch (nb::python_error& e) {
         if (!e.matches(PyExc_ValueError)) throw;
-        source_type = source_type_cls.attr("UNKNOWN");
+        source_type = attr(source_type_cls, "UNKNOWN");
     }
     nb::object result = layer_at(self, "indirect").attr("analyze")(text, source_type);
     nb::object ms = elapsed_ms(start);
 
-    nb::object verdict = result.attr("verdict");
+    nb::object verdict = attr(result, "verdict");
     const char* vote;
     nb::object confidence;
     if (eq(verdict, "BLOCK")) {
@@ -60,24 +60,28 @@ pyrt::Co vote_indirect(nb::object self, nb::object text, nb::object metadata) {
     } else if (eq(verdict, "CHALLENGE")) {
         vote = "SUSPICIOUS", confidence = py_float(0.75);
     } else {
-        vote = "ALLOW", confidence = clamp(result.attr("confidence"), 0.5, 0.85);
+        vote = "ALLOW", confidence = clamp(attr(result, "confidence"), 0.5, 0.85);
     }
 
-    nb::object signals = result.attr("signals");
+    nb::object signals = attr(result, "signals");
     nb::dict details;
-    details["raw_score"] = result.attr("raw_score");
-    details["adjusted_score"] = result.attr("adjusted_score");
-    details["verdict"] = result.attr("verdict");
-    details["source_type"] = source_type.attr("value");
-    details["source_multiplier"] = result.attr("source_multiplier");
-    details["is_indirect_injection"] = result.attr("is_indirect_injection");
+    details["raw_score"] = attr(result, "raw_score");
+    details["adjusted_score"] = attr(result, "adjusted_score");
+    details["verdict"] = attr(result, "verdict");
+    details["source_type"] = attr(source_type, "value");
+    details["source_multiplier"] = attr(result, "source_multiplier");
+    details["is_indirect_injection"] = attr(result, "is_indirect_injection");
     details["signals_found"] = length(signals);
-    details["obfuscation_detected"] = result.attr("obfuscation_detected");
+    details["obfuscation_detected"] = attr(result, "obfuscation_detected");
     details["top_threats"] = signal_maps(signals);
-    co_return make_vote(nb::str("indirect"), nb::str(vote), confidence, weight_of(self, "indirect"), details, ms);
+    return make_vote(nb::str("indirect"), nb::str(vote), confidence, weight_of(self, "indirect"), details, ms);
 }
 
-pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes) {
+pyrt::Co vote_indirect(nb::object self, nb::object text, nb::object metadata) {
+    co_return indirect_vote(self, text, metadata);
+}
+
+nb::object context_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
     double start = wall_seconds();
 
     // Session key: user and session, or a fresh key that shares no history.
@@ -93,17 +97,17 @@ pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb:
     const char* turn_verdict = "ALLOW";
     static PyObject* hundred = PyLong_FromLong(100);  // kept for the process
     for (nb::handle v : nb::iter(previous_votes)) {
-        nb::object layer = v.attr("layer");
+        nb::object layer = attr(v, "layer");
         if (eq(layer, "patterns")) {
-            nb::object details = v.attr("details");
+            nb::object details = attr(v, "details");
             nb::object s = map_get(details, "threat_score", nb::int_(0));
             if (gt(s, score)) score = s;
             for (nb::handle c : nb::iter(map_get(details, "categories", nb::list()))) categories.append(c);
         } else if (eq(layer, "ml")) {
-            nb::object s = mul(map_get(v.attr("details"), "threat_probability", nb::int_(0)), hundred);
+            nb::object s = mul(map_get(attr(v, "details"), "threat_probability", nb::int_(0)), hundred);
             if (gt(s, score)) score = s;
         }
-        nb::object vote = v.attr("vote");
+        nb::object vote = attr(v, "vote");
         if (eq(vote, "BLOCK"))
             turn_verdict = "BLOCK";
         else if (eq(vote, "SUSPICIOUS") && std::string_view(turn_verdict) == "ALLOW")
@@ -119,7 +123,7 @@ pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb:
         "source_type"_a = source_type);
     nb::object ms = elapsed_ms(start);
 
-    nb::object verdict = result.attr("verdict");
+    nb::object verdict = attr(result, "verdict");
     const char* vote;
     nb::object confidence;
     if (eq(verdict, "BLOCK")) {
@@ -127,17 +131,21 @@ pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb:
     } else if (eq(verdict, "CHALLENGE")) {
         vote = "SUSPICIOUS", confidence = py_float(0.7);
     } else {
-        vote = "ALLOW", confidence = clamp(result.attr("confidence"), 0.4, 0.8);
+        vote = "ALLOW", confidence = clamp(attr(result, "confidence"), 0.4, 0.8);
     }
 
     nb::dict details;
     for (const char* k : {"poisoning_score", "verdict", "trajectory", "window_depth", "is_poisoning_detected"})
         details[k] = result.attr(k);
-    details["signals"] = head(result.attr("signals"), 3);
-    co_return make_vote(nb::str("context"), nb::str(vote), confidence, weight_of(self, "context"), details, ms);
+    details["signals"] = head(attr(result, "signals"), 3);
+    return make_vote(nb::str("context"), nb::str(vote), confidence, weight_of(self, "context"), details, ms);
 }
 
-pyrt::Co vote_scanner(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes) {
+pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes) {
+    co_return context_vote(self, text, metadata, previous_votes);
+}
+
+nb::object scanner_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
     double start = wall_seconds();
     nb::object session = map_get(metadata, "session_id", nb::str("default"));
     nb::list upstream = upstream_categories(previous_votes);
@@ -145,8 +153,8 @@ pyrt::Co vote_scanner(nb::object self, nb::object text, nb::object metadata, nb:
                                                                   "upstream_categories"_a = upstream);
     nb::object ms = elapsed_ms(start);
 
-    nb::object verdict = result.attr("verdict");
-    nb::object confidence = result.attr("confidence");
+    nb::object verdict = attr(result, "verdict");
+    nb::object confidence = attr(result, "confidence");
     const char* vote;
     if (eq(verdict, "BLOCK")) {
         vote = "BLOCK";
@@ -161,9 +169,13 @@ pyrt::Co vote_scanner(nb::object self, nb::object text, nb::object metadata, nb:
     nb::dict details;
     for (const char* k : {"scan_score", "verdict", "is_scan_detected", "session_requests", "similarity_to_prev"})
         details[k] = result.attr(k);
-    details["templates_matched"] = head(result.attr("templates_matched"), 3);
-    details["top_threats"] = signal_maps(result.attr("signals"));
-    co_return make_vote(nb::str("scanner"), nb::str(vote), confidence, weight_of(self, "scanner"), details, ms);
+    details["templates_matched"] = head(attr(result, "templates_matched"), 3);
+    details["top_threats"] = signal_maps(attr(result, "signals"));
+    return make_vote(nb::str("scanner"), nb::str(vote), confidence, weight_of(self, "scanner"), details, ms);
+}
+
+pyrt::Co vote_scanner(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes) {
+    co_return scanner_vote(self, text, metadata, previous_votes);
 }
 
 }  // namespace council

@@ -26,13 +26,13 @@ nb::list small_maps(nb::handle seq, Py_ssize_t n, const char* k1, const char* k2
 
 }  // namespace
 
-pyrt::Co vote_patterns(nb::object self, nb::object text, nb::object metadata) {
+nb::object patterns_vote(nb::handle self, nb::handle text, nb::handle metadata) {
     double start = wall_seconds();
     nb::object source_type = map_get(metadata, "source_type", nb::str("user_input"));
     nb::object result = layer_at(self, "patterns").attr("analyze")(text, "source_type"_a = source_type);
     nb::object ms = elapsed_ms(start);
 
-    nb::object level = result.attr("threat_level");
+    nb::object level = attr(result, "threat_level");
     const char* vote;
     double confidence;
     if (eq(level, "CRITICAL") || eq(level, "HIGH")) {
@@ -45,15 +45,19 @@ pyrt::Co vote_patterns(nb::object self, nb::object text, nb::object metadata) {
         vote = "ALLOW", confidence = 0.9;
     }
 
-    nb::object matches = result.attr("matches");
+    nb::object matches = attr(result, "matches");
     nb::dict details;
-    details["threat_level"] = result.attr("threat_level");
-    details["threat_score"] = result.attr("threat_score");
+    details["threat_level"] = attr(result, "threat_level");
+    details["threat_score"] = attr(result, "threat_score");
     details["matches"] = length(matches);
-    details["categories"] = head(result.attr("matched_categories"), 5);
+    details["categories"] = head(attr(result, "matched_categories"), 5);
     details["top_threats"] = small_maps(matches, 5, "category", "severity");
-    co_return make_vote(nb::str("patterns"), nb::str(vote), py_float(confidence), weight_of(self, "patterns"),
+    return make_vote(nb::str("patterns"), nb::str(vote), py_float(confidence), weight_of(self, "patterns"),
                         details, ms);
+}
+
+pyrt::Co vote_patterns(nb::object self, nb::object text, nb::object metadata) {
+    co_return patterns_vote(self, text, metadata);
 }
 
 pyrt::Co vote_semantic(nb::object self, nb::object text, nb::object metadata) {
@@ -63,36 +67,36 @@ pyrt::Co vote_semantic(nb::object self, nb::object text, nb::object metadata) {
         co_await pyrt::await(layer_at(self, "semantic").attr("analyze")(text, "source_type"_a = source_type));
     nb::object ms = elapsed_ms(start);
 
-    nb::object verdict = result.attr("verdict");
+    nb::object verdict = attr(result, "verdict");
     const char* vote;
     double confidence;
     if (eq(verdict, "BLOCK")) {
         vote = "BLOCK", confidence = 0.9;
     } else if (eq(verdict, "CHALLENGE")) {
         vote = "SUSPICIOUS", confidence = 0.75;
-    } else if (ge(result.attr("semantic_score"), nb::int_(40))) {
+    } else if (ge(attr(result, "semantic_score"), nb::int_(40))) {
         vote = "SUSPICIOUS", confidence = 0.75;
     } else {
         vote = "ALLOW", confidence = 0.85;
     }
 
-    nb::object matches = result.attr("matches");
+    nb::object matches = attr(result, "matches");
     nb::dict details;
-    details["semantic_score"] = result.attr("semantic_score");
-    details["verdict"] = result.attr("verdict");
+    details["semantic_score"] = attr(result, "semantic_score");
+    details["verdict"] = attr(result, "verdict");
     details["matches"] = length(matches);
     details["top_matches"] = small_maps(matches, 5, "category", "similarity");
-    details["embeddings"] = result.attr("embeddings");
-    details["is_threat"] = result.attr("is_threat");
+    details["embeddings"] = attr(result, "embeddings");
+    details["is_threat"] = attr(result, "is_threat");
     co_return make_vote(nb::str("semantic"), nb::str(vote), py_float(confidence), weight_of(self, "semantic"),
                         details, ms);
 }
 
-pyrt::Co vote_behavioral(nb::object self, nb::object text, nb::object metadata) {
+nb::object behavioral_vote(nb::handle self, nb::handle text, nb::handle metadata) {
     double start = wall_seconds();
     // A tool-call re-analysis without a session gets a session of its own, in
     // a copy: the caller's context is never changed.
-    nb::object context = metadata;
+    nb::object context = nb::borrow(metadata);
     if (!metadata.is_none()) {
         if (!is_mapping(metadata))
             throw nb::type_error(("context must be a mapping or None, not " + pyrt::error_type(metadata)).c_str());
@@ -104,27 +108,31 @@ pyrt::Co vote_behavioral(nb::object self, nb::object text, nb::object metadata) 
     nb::object result = layer_at(self, "behavioral").attr("analyze")(text, context);
     nb::object ms = elapsed_ms(start);
 
-    nb::object verdict = result.attr("verdict");
+    nb::object verdict = attr(result, "verdict");
     const char* vote;
     double confidence;
     if (eq(verdict, "BLOCK")) {
         vote = "BLOCK", confidence = 0.85;
     } else if (eq(verdict, "CHALLENGE")) {
         vote = "SUSPICIOUS", confidence = 0.7;
-    } else if (ge(result.attr("anomaly_score"), nb::int_(40))) {
+    } else if (ge(attr(result, "anomaly_score"), nb::int_(40))) {
         vote = "SUSPICIOUS", confidence = 0.7;
     } else {
         vote = "ALLOW", confidence = 0.8;
     }
 
     nb::dict details;
-    details["anomaly_score"] = result.attr("anomaly_score");
-    details["verdict"] = result.attr("verdict");
-    details["is_suspicious"] = result.attr("is_suspicious");
-    details["behavioral_signals"] = head(result.attr("behavioral_signals"), 5);
-    details["profile_summary"] = result.attr("profile_summary");
-    co_return make_vote(nb::str("behavioral"), nb::str(vote), py_float(confidence), weight_of(self, "behavioral"),
+    details["anomaly_score"] = attr(result, "anomaly_score");
+    details["verdict"] = attr(result, "verdict");
+    details["is_suspicious"] = attr(result, "is_suspicious");
+    details["behavioral_signals"] = head(attr(result, "behavioral_signals"), 5);
+    details["profile_summary"] = attr(result, "profile_summary");
+    return make_vote(nb::str("behavioral"), nb::str(vote), py_float(confidence), weight_of(self, "behavioral"),
                         details, ms);
+}
+
+pyrt::Co vote_behavioral(nb::object self, nb::object text, nb::object metadata) {
+    co_return behavioral_vote(self, text, metadata);
 }
 
 }  // namespace council

@@ -21,10 +21,10 @@ struct View {
 View view_of(nb::handle v) {
     View out;
     out.obj = nb::borrow(v);
-    out.layer = key_text(v.attr("layer"));
-    out.vote = key_text(v.attr("vote"));
-    out.confidence = as_double(v.attr("confidence"));
-    out.weight = as_double(v.attr("weight"));
+    out.layer = key_text(attr(v, "layer"));
+    out.vote = key_text(attr(v, "vote"));
+    out.confidence = as_double(attr(v, "confidence"));
+    out.weight = as_double(attr(v, "weight"));
     return out;
 }
 
@@ -38,9 +38,9 @@ double vote_value(std::string_view vote) {
 
 // The threat entries of one BLOCK or SUSPICIOUS vote.
 void collect_threats(const View& v, nb::list& threats) {
-    nb::object details = v.obj.attr("details");
+    nb::object details = attr(v.obj, "details");
     nb::object top = map_get(details, "top_threats", nb::list());
-    nb::object layer = v.obj.attr("layer");
+    nb::object layer = attr(v.obj, "layer");
     for (nb::handle item : nb::iter(top)) {
         if (is_dict(item)) {
             nb::object category = map_get(item, "category");
@@ -61,8 +61,8 @@ void collect_threats(const View& v, nb::list& threats) {
             continue;
         }
         nb::object text = PyUnicode_Check(item.ptr()) ? nb::borrow(item) : str_of(item);
-        nb::object lead = text.attr("split")(" \xe2\x80\x94 ")[0];
-        lead = lead.attr("split")(":")[0].attr("strip")();
+        nb::object lead = attr(text, "split")(" \xe2\x80\x94 ")[0];
+        lead = attr(lead, "split")(":")[0].attr("strip")();
         nb::dict entry;
         entry["category"] = pyrt::truthy(lead) ? lead : layer;
         entry["description"] = text;
@@ -91,7 +91,7 @@ double calculate_agreement(nb::handle votes) {
     std::map<std::string, long> counts;
     long n = 0;
     for (nb::handle v : nb::iter(votes)) {
-        ++counts[key_text(v.attr("vote"))];
+        ++counts[key_text(attr(v, "vote"))];
         ++n;
     }
     if (n == 0) return 0.0;
@@ -136,7 +136,7 @@ nb::object calculate_consensus(nb::handle self, nb::handle votes_in) {
     nb::object score_obj = py_float(score);
 
     // 4. Verdict by thresholds.
-    nb::object thresholds = self.attr("thresholds");
+    nb::object thresholds = attr(self, "thresholds");
     const char* verdict;
     const char* level;
     if (ge(score_obj, thresholds[nb::str("block")])) {
@@ -213,7 +213,7 @@ nb::object calculate_consensus(nb::handle self, nb::handle votes_in) {
     double overall_confidence = confidence_sum / (double)votes.size();
 
     // 11. Reasoning lines.
-    nb::object reasoning = self.attr("_generate_reasoning")(votes_in, verdict, score_obj);
+    nb::object reasoning = attr(self, "_generate_reasoning")(votes_in, verdict, score_obj);
 
     // 12. Vote summary.
     long block = 0, suspicious = 0, allow = 0;

@@ -11,7 +11,7 @@ namespace {
 nb::object asyncio() { return nb::module_::import_("asyncio"); }
 
 void store(nb::handle self, const char* key, nb::handle component) {
-    nb::object layers = self.attr("layers");
+    nb::object layers = attr(self, "layers");
     map_set(layers, key, component);
 }
 
@@ -26,7 +26,7 @@ const char* word(nb::handle component, const char* attr, const char* yes, const 
 // The core step: patterns, semantic, behavioral, ml.  Not guarded here: any
 // error ends the whole initialisation.
 pyrt::Co build_core(nb::object self, nb::dict layer_configs) {
-    nb::object assets_dir = self.attr("assets_dir");
+    nb::object assets_dir = attr(self, "assets_dir");
 
     log_msg(pyrt::INFO, "   \xf0\x9f\x93\x8b Initializing Pattern Analyzer...");
     nb::object patterns = pyrt::module_global(kModule, "PatternAnalyzer")("assets_dir"_a = assets_dir);
@@ -36,7 +36,7 @@ pyrt::Co build_core(nb::object self, nb::dict layer_configs) {
     log_msg(pyrt::INFO, "   \xf0\x9f\xa7\xa0 Initializing Semantic Analyzer...");
     nb::object semantic = pyrt::module_global(kModule, "SemanticAnalyzer")("assets_dir"_a = assets_dir);
     store(self, "semantic", semantic);
-    nb::object ok = co_await pyrt::await(semantic.attr("initialize")());
+    nb::object ok = co_await pyrt::await(attr(semantic, "initialize")());
     if (pyrt::truthy(ok))
         log_msg(pyrt::INFO, "   [OK] Semantic Analyzer ready");
     else
@@ -45,7 +45,7 @@ pyrt::Co build_core(nb::object self, nb::dict layer_configs) {
     log_msg(pyrt::INFO, "   \xf0\x9f\xa4\x96 Initializing Behavioral Analyzer...");
     nb::object behavioral = pyrt::module_global(kModule, "BehavioralAnalyzer")();
     store(self, "behavioral", behavioral);
-    if (pyrt::truthy(behavioral.attr("initialize")()))
+    if (pyrt::truthy(attr(behavioral, "initialize")()))
         log_msg(pyrt::INFO, "   [OK] Behavioral Analyzer ready");
     else
         log_msg(pyrt::WARNING, "   [WARN]  Behavioral Analyzer failed");
@@ -54,10 +54,10 @@ pyrt::Co build_core(nb::object self, nb::dict layer_configs) {
     nb::object ml_config = layer_configs.contains("ml") ? nb::object(layer_configs["ml"]) : nb::object(nb::dict());
     nb::object model_choice = map_get(ml_config, "model_choice", nb::str("auto"));
     nb::object ml = pyrt::module_global(kModule, "MLInferenceEngine")(
-        "models_dir"_a = str_of(self.attr("models_dir")), "model_choice"_a = model_choice,
+        "models_dir"_a = str_of(attr(self, "models_dir")), "model_choice"_a = model_choice,
         "assets_dir"_a = assets_dir);
     store(self, "ml", ml);
-    if (pyrt::truthy(ml.attr("initialize")())) {
+    if (pyrt::truthy(attr(ml, "initialize")())) {
         log_msg(pyrt::INFO, "   [OK] ML Inference Engine ready");
         nb::object status = layer_at(self, "ml").attr("get_status")();
         nb::object active = status[nb::str("active_model")];
@@ -115,10 +115,10 @@ pyrt::Co build_optional(nb::object self) {
         nb::object analyzer_cls = resolve("MultilingualSemanticAnalyzer");
         self.attr("_language_detector") = detector_cls();
         nb::object component =
-            analyzer_cls("models_dir"_a = self.attr("models_dir"), "assets_dir"_a = self.attr("assets_dir"));
+            analyzer_cls("models_dir"_a = attr(self, "models_dir"), "assets_dir"_a = attr(self, "assets_dir"));
         store(self, "multilingual", component);
-        co_await pyrt::await(component.attr("initialize")());
-        nb::object used = component.attr("_model_used");
+        co_await pyrt::await(attr(component, "initialize")());
+        nb::object used = attr(component, "_model_used");
         log_fmt(pyrt::INFO, "   [OK] Multilingual Semantic Analyzer ready (%s)",
                 eq(used, "onnx") ? "ONNX" : "keyword heuristics");
     } catch (...) {
@@ -141,9 +141,9 @@ pyrt::Co build_optional(nb::object self) {
         store(self, "visual_stego", stego);
         nb::object qr = qr_cls();
         store(self, "visual_qr", qr);
-        co_await pyrt::await(ocr.attr("initialize")());
-        co_await pyrt::await(stego.attr("initialize")());
-        co_await pyrt::await(qr.attr("initialize")());
+        co_await pyrt::await(attr(ocr, "initialize")());
+        co_await pyrt::await(attr(stego, "initialize")());
+        co_await pyrt::await(attr(qr, "initialize")());
         log_fmt(pyrt::INFO, "   [OK] Visual layers ready \xe2\x80\x94 OCR: %s | Stego: %s | QR: %s",
                 word(ocr, "_ocr_available", "OCR+metadata", "metadata-only"),
                 word(stego, "_available", "ready", "unavailable (install Pillow+numpy)"),
@@ -172,7 +172,7 @@ pyrt::Co build_optional(nb::object self) {
         nb::object cls = resolve("VideoFrameAnalyzer");
         nb::object video = cls();
         store(self, "video", video);
-        co_await pyrt::await(video.attr("initialize")("ocr_analyzer"_a = layer_get(self, "visual_ocr"),
+        co_await pyrt::await(attr(video, "initialize")("ocr_analyzer"_a = layer_get(self, "visual_ocr"),
                                                       "stego_analyzer"_a = layer_get(self, "visual_stego"),
                                                       "qr_analyzer"_a = layer_get(self, "visual_qr")));
         log_fmt(pyrt::INFO, "   [OK] VideoFrameAnalyzer: %s",
@@ -189,7 +189,7 @@ pyrt::Co build_optional(nb::object self) {
         nb::object cls = resolve("BrowserContentAnalyzer");
         nb::object browser = cls();
         store(self, "browser", browser);
-        co_await pyrt::await(browser.attr("initialize")());
+        co_await pyrt::await(attr(browser, "initialize")());
         log_fmt(pyrt::INFO, "   [OK] BrowserContentAnalyzer: %s",
                 word(browser, "_available", "ready", "unavailable (install beautifulsoup4)"));
     } catch (...) {
@@ -202,7 +202,7 @@ pyrt::Co build_optional(nb::object self) {
     log_msg(pyrt::INFO, "   \xf0\x9f\x8e\x99\xef\xb8\x8f  Initializing Voice/Audio Analyzer (Layer 14)...");
     try {
         nb::object cls = resolve("VoiceAnalyzer");
-        nb::object voice = cls("attack_memory"_a = nb::none(), "assets_dir"_a = self.attr("assets_dir"));
+        nb::object voice = cls("attack_memory"_a = nb::none(), "assets_dir"_a = attr(self, "assets_dir"));
         store(self, "voice", voice);
         log_fmt(pyrt::INFO, "   [OK] VoiceAnalyzer: %s",
                 word(voice, "initialized", "ready",
@@ -255,7 +255,7 @@ pyrt::Co run_initialization(nb::object self, nb::dict layer_configs) {
         co_await pyrt::await(pyrt::spawn(build_core(self, layer_configs)));
         co_await pyrt::await(pyrt::spawn(build_optional(self)));
         self.attr("initialized") = true;
-        self.attr("_log_layer_status")();
+        attr(self, "_log_layer_status")();
         log_msg(pyrt::INFO, "[OK] Multi-Layer Threat Detection System ready!");
     } catch (...) {
         err = pyrt::catch_ordinary();
@@ -288,14 +288,14 @@ Detector* detector_of(nb::handle self) {
 // running call is cancelled, the waiters start over (one of them runs it).
 pyrt::Co initialize(nb::object self, nb::dict layer_configs) {
     for (;;) {
-        if (pyrt::truthy(self.attr("initialized"))) {
+        if (pyrt::truthy(attr(self, "initialized"))) {
             log_msg(pyrt::INFO, "[Tavrin]  Threat Detector already initialized");
             co_return nb::bool_(true);
         }
         Detector* d = detector_of(self);
         nb::object loop = running_loop();
         if (d && loop.is_valid() && d->init_pending.is_valid() &&
-            d->init_pending.attr("get_loop")().is(loop)) {
+            attr(d->init_pending, "get_loop")().is(loop)) {
             nb::object pending = d->init_pending;
             nb::object shared = co_await pyrt::await(asyncio().attr("shield")(pending));
             if (!shared.is_none()) co_return shared;
@@ -303,7 +303,7 @@ pyrt::Co initialize(nb::object self, nb::dict layer_configs) {
         }
         nb::object future;
         if (d && loop.is_valid()) {
-            future = loop.attr("create_future")();
+            future = attr(loop, "create_future")();
             d->init_pending = future;
         }
         nb::object result;
@@ -317,8 +317,8 @@ pyrt::Co initialize(nb::object self, nb::dict layer_configs) {
             d = detector_of(self);
             if (d && d->init_pending.is(future)) d->init_pending.reset();
             try {
-                if (!pyrt::truthy(future.attr("done")()))
-                    future.attr("set_result")(result.is_valid() ? result : nb::none());
+                if (!pyrt::truthy(attr(future, "done")()))
+                    attr(future, "set_result")(result.is_valid() ? result : nb::none());
             } catch (...) {
                 pyrt::catch_ordinary();  // a loop closed under us: nobody is waiting any more
             }
@@ -330,15 +330,15 @@ pyrt::Co initialize(nb::object self, nb::dict layer_configs) {
 
 void log_layer_status(nb::handle self) {
     log_msg(pyrt::INFO, "[Tavrin]  Layer Status Summary:");
-    nb::object layers = self.attr("layers");
-    nb::object weights = self.attr("layer_weights");
-    nb::object items = layers.attr("items")();
+    nb::object layers = attr(self, "layers");
+    nb::object weights = attr(self, "layer_weights");
+    nb::object items = attr(layers, "items")();
     for (nb::handle item : items) {
         nb::object key = item[0];
         nb::object component = item[1];
-        std::string name = pyrt::str(key.attr("title")());
+        std::string name = pyrt::str(attr(key, "title")());
         if (pyrt::truthy(component)) {
-            nb::object w = weights.attr("get")(key, 1.0);
+            nb::object w = attr(weights, "get")(key, 1.0);
             log_msg(pyrt::INFO, "   [OK] " + name + " (weight: " + pyrt::str(w) + ")");
         } else {
             log_msg(pyrt::INFO, "   [ERR] " + name + " (not available)");

@@ -74,7 +74,32 @@ void log_fmt(int level, const char* fmt, A&&... args) {
     logger().attr("log")(level, fmt, std::forward<A>(args)...);
 }
 
-// --- host helpers (host.cpp) ------------------------------------------------------
+// --- host helpers (helpers.cpp) ---------------------------------------------------
+// An attribute or key name made into an interned Python string on first use
+// (kept for the life of the process), so hot lookups neither build nor hash
+// a new string each time.
+class Name {
+public:
+    constexpr explicit Name(const char* s) : s_(s) {}
+    nb::handle get() const {
+        if (!p_) p_ = PyUnicode_InternFromString(s_);
+        if (!p_) throw nb::python_error();
+        return p_;
+    }
+    const char* c_str() const { return s_; }
+
+private:
+    const char* s_;
+    mutable PyObject* p_ = nullptr;
+};
+nb::object attr(nb::handle o, const Name& n);
+// The interned Python string of a literal (cached by its address).
+nb::handle interned(const char* literal);
+// getattr(o, literal) through the interned name.
+nb::object attr(nb::handle o, const char* literal);
+nb::object map_get(nb::handle m, const Name& key, nb::handle dflt = nb::none());
+void map_set(nb::handle m, const Name& key, nb::handle value);
+
 double wall_seconds();  // time.time()
 // m.get(key, dflt): exact dicts directly, any other object through its `get`.
 nb::object map_get(nb::handle m, const char* key, nb::handle dflt = nb::none());
@@ -157,6 +182,16 @@ void update_layer_weights(nb::handle self, nb::handle new_weights);
 void update_thresholds(nb::handle self, nb::handle new_thresholds);
 pyrt::Co provide_ml_correction(nb::object self, nb::object correction_id, nb::object text,
                                nb::object should_be_threat, nb::object reason, nb::object confidence);
+// The synchronous adapters also exist as plain functions, which the collector
+// calls directly while the detector's adapter has not been replaced.
+nb::object patterns_vote(nb::handle self, nb::handle text, nb::handle metadata);
+nb::object behavioral_vote(nb::handle self, nb::handle text, nb::handle metadata);
+nb::object ml_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes);
+nb::object indirect_vote(nb::handle self, nb::handle text, nb::handle metadata);
+nb::object context_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes);
+nb::object scanner_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes);
+// collector.cpp: remembers the class's own adapters (called once at module set-up).
+void remember_adapters(nb::handle cls);
 // adapters_text.cpp
 pyrt::Co vote_patterns(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co vote_semantic(nb::object self, nb::object text, nb::object metadata);

@@ -45,8 +45,8 @@ double highest(const Group& g) {
 void contribute(nb::list& out, const Group& g) {
     for (const FVote* v : g) {
         nb::dict entry;
-        entry["layer"] = v->obj.attr("layer");
-        entry["vote"] = v->obj.attr("vote");
+        entry["layer"] = attr(v->obj, "layer");
+        entry["vote"] = attr(v->obj, "vote");
         entry["confidence"] = round_obj(v->confidence, 3);
         out.append(entry);
     }
@@ -68,12 +68,12 @@ nb::object fusion_vote(double confidence, nb::dict details) {
 nb::object cross_modal_fusion(nb::handle votes_in) {
     std::vector<FVote> votes;
     for (nb::handle v : nb::iter(votes_in)) {
-        nb::object vote = v.attr("vote");
+        nb::object vote = attr(v, "vote");
         if (eq(vote, "BLOCK")) return nb::none();
-        votes.push_back(FVote{nb::borrow(v), key_text(v.attr("layer")), eq(vote, "SUSPICIOUS"), nb::object()});
+        votes.push_back(FVote{nb::borrow(v), key_text(attr(v, "layer")), eq(vote, "SUSPICIOUS"), nb::object()});
     }
     // Alarmed votes need BLOCK or SUSPICIOUS; BLOCK has already returned.
-    for (FVote& v : votes) v.confidence = v.obj.attr("confidence");
+    for (FVote& v : votes) v.confidence = attr(v.obj, "confidence");
 
     Group text = alarmed(votes, {"patterns", "semantic", "behavioral", "ml", "indirect", "context", "scanner",
                                  "multilingual"});
@@ -113,7 +113,7 @@ nb::object cross_modal_fusion(nb::handle votes_in) {
     // tool or browser vote.  It takes precedence over the pairs.
     Group zw;
     for (const FVote* v : encoding) {
-        nb::object details = v->obj.attr("details");
+        nb::object details = attr(v->obj, "details");
         if (is_dict(details) && eq(map_get(details, "encoding_type"), "zero_width_trigger")) zw.push_back(v);
     }
     if (!zw.empty()) {

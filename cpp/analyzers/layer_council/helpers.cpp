@@ -6,6 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 #include <algorithm>
+#include <unordered_map>
 
 #include <openssl/rand.h>
 
@@ -18,29 +19,61 @@ double wall_seconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-nb::object map_get(nb::handle m, const char* key, nb::handle dflt) {
+nb::object attr(nb::handle o, const Name& n) {
+    PyObject* r = PyObject_GetAttr(o.ptr(), n.get().ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
+nb::handle interned(const char* literal) {
+    static std::unordered_map<const void*, PyObject*> cache;  // entries kept for the process
+    auto it = cache.find(literal);
+    if (it != cache.end()) return it->second;
+    PyObject* s = PyUnicode_InternFromString(literal);
+    if (!s) throw nb::python_error();
+    cache.emplace(literal, s);
+    return s;
+}
+
+nb::object attr(nb::handle o, const char* literal) {
+    PyObject* r = PyObject_GetAttr(o.ptr(), interned(literal).ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
+nb::object map_get(nb::handle m, const Name& key, nb::handle dflt) {
     if (PyDict_CheckExact(m.ptr())) {
-        PyObject* k = PyUnicode_FromString(key);
-        if (!k) throw nb::python_error();
-        PyObject* v = PyDict_GetItemWithError(m.ptr(), k);
-        Py_DECREF(k);
+        PyObject* v = PyDict_GetItemWithError(m.ptr(), key.get().ptr());
         if (v) return nb::borrow(v);
         if (PyErr_Occurred()) throw nb::python_error();
         return nb::borrow(dflt);
     }
-    return m.attr("get")(key, dflt);
+    return m.attr("get")(key.get(), dflt);
+}
+
+void map_set(nb::handle m, const Name& key, nb::handle value) {
+    if (PyObject_SetItem(m.ptr(), key.get().ptr(), value.ptr()) < 0) throw nb::python_error();
+}
+
+nb::object map_get(nb::handle m, const char* key, nb::handle dflt) {
+    nb::handle k = interned(key);
+    if (PyDict_CheckExact(m.ptr())) {
+        PyObject* v = PyDict_GetItemWithError(m.ptr(), k.ptr());
+        if (v) return nb::borrow(v);
+        if (PyErr_Occurred()) throw nb::python_error();
+        return nb::borrow(dflt);
+    }
+    return attr(m, "get")(k, dflt);
 }
 
 bool map_contains(nb::handle m, const char* key) {
-    nb::str k(key);
-    int r = PySequence_Contains(m.ptr(), k.ptr());
+    int r = PySequence_Contains(m.ptr(), interned(key).ptr());
     if (r < 0) throw nb::python_error();
     return r == 1;
 }
 
 void map_set(nb::handle m, const char* key, nb::handle value) {
-    nb::str k(key);
-    if (PyObject_SetItem(m.ptr(), k.ptr(), value.ptr()) < 0) throw nb::python_error();
+    if (PyObject_SetItem(m.ptr(), interned(key).ptr(), value.ptr()) < 0) throw nb::python_error();
 }
 
 bool eq(nb::handle obj, const char* text) {
@@ -210,19 +243,17 @@ std::string key_text(nb::handle o) {
 }
 
 nb::object layer_at(nb::handle self, const char* key) {
-    nb::object layers = self.attr("layers");
-    nb::str k(key);
-    PyObject* r = PyObject_GetItem(layers.ptr(), k.ptr());
+    nb::object layers = attr(self, "layers");
+    PyObject* r = PyObject_GetItem(layers.ptr(), interned(key).ptr());
     if (!r) throw nb::python_error();
     return nb::steal(r);
 }
 
-nb::object layer_get(nb::handle self, const char* key) { return map_get(self.attr("layers"), key); }
+nb::object layer_get(nb::handle self, const char* key) { return map_get(attr(self, "layers"), key); }
 
 nb::object weight_of(nb::handle self, const char* key) {
-    nb::object weights = self.attr("layer_weights");
-    nb::str k(key);
-    PyObject* r = PyObject_GetItem(weights.ptr(), k.ptr());
+    nb::object weights = attr(self, "layer_weights");
+    PyObject* r = PyObject_GetItem(weights.ptr(), interned(key).ptr());
     if (!r) throw nb::python_error();
     return nb::steal(r);
 }

@@ -44,10 +44,10 @@ pyrt::Co rescore_text(nb::object self, nb::object text, std::shared_ptr<Rescore>
     nb::object patterns = layer_get(self, "patterns");
     if (pyrt::truthy(patterns)) {
         try {
-            nb::object result = patterns.attr("analyze")(text);
+            nb::object result = attr(patterns, "analyze")(text);
             nb::object score = score_of(result, "threat_score");
             if (gt(score, acc->max_pattern)) acc->max_pattern = score;
-            if (take_excerpt && threatening_level(result.attr("threat_level"))) acc->excerpts.append(head(text, 80));
+            if (take_excerpt && threatening_level(attr(result, "threat_level"))) acc->excerpts.append(head(text, 80));
         } catch (...) {
             pyrt::catch_ordinary();
         }
@@ -57,7 +57,7 @@ pyrt::Co rescore_text(nb::object self, nb::object text, std::shared_ptr<Rescore>
     nb::object semantic = layer_get(self, "semantic");
     if (pyrt::truthy(semantic)) {
         try {
-            nb::object result = co_await pyrt::await(semantic.attr("analyze")(text));
+            nb::object result = co_await pyrt::await(attr(semantic, "analyze")(text));
             nb::object score = score_of(result, "semantic_score");
             if (gt(score, acc->max_semantic)) acc->max_semantic = score;
         } catch (...) {

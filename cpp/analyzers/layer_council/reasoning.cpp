@@ -48,7 +48,7 @@ std::string block_line(const std::string& layer, nb::handle details) {
     }
     if (layer == "multilingual") {
         nb::object language = get(details, "language", nb::str("unknown"));
-        std::string line = "Multilingual: " + pyrt::utf8(language.attr("upper")()) + " threat detected (score " +
+        std::string line = "Multilingual: " + pyrt::utf8(attr(language, "upper")()) + " threat detected (score " +
                            format(get(details, "multilingual_score", zero), ".0f") + "/100)";
         nb::list categories;
         for (nb::handle t : nb::iter(get(details, "top_threats", nb::list()))) {
@@ -94,13 +94,13 @@ nb::list generate_reasoning(nb::handle self, nb::handle votes, nb::handle verdic
     nb::list lines;
     if (eq(verdict, "BLOCK")) {
         for (nb::handle v : nb::iter(votes)) {
-            if (!eq(v.attr("vote"), "BLOCK")) continue;
-            std::string line = block_line(key_text(v.attr("layer")), v.attr("details"));
+            if (!eq(attr(v, "vote"), "BLOCK")) continue;
+            std::string line = block_line(key_text(attr(v, "layer")), attr(v, "details"));
             if (!line.empty()) lines.append(pyrt::to_str(line));
         }
     } else if (eq(verdict, "CHALLENGE")) {
         lines.append("Multiple layers detected suspicious activity");
-        nb::object block = self.attr("thresholds")[nb::str("block")];
+        nb::object block = attr(self, "thresholds")[nb::str("block")];
         lines.append(pyrt::to_str("Weighted threat score: " + fixed(score, 1) + "/" + plain(block)));
         lines.append("Additional verification recommended");
     } else {

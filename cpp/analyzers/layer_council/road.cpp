@@ -10,14 +10,14 @@ using namespace nb::literals;
 namespace {
 
 bool starts_with(nb::handle s, const char* prefix) {
-    return pyrt::truthy(s.attr("startswith")(prefix));
+    return pyrt::truthy(attr(s, "startswith")(prefix));
 }
 
 // A page the browser layer should look at: one of four document prefixes
 // after leading white space, or "<body" and "</" within the first 2000
 // characters.
 bool looks_like_html(nb::handle text) {
-    nb::object stripped = text.attr("lstrip")();
+    nb::object stripped = attr(text, "lstrip")();
     for (const char* p : {"<!DOCTYPE", "<!doctype", "<html", "<HTML"})
         if (starts_with(stripped, p)) return true;
     nb::object start = head(text, 2000);
@@ -25,20 +25,20 @@ bool looks_like_html(nb::handle text) {
 }
 
 void prepass(nb::handle self, nb::handle text, nb::handle metadata) {
-    nb::object detector = self.attr("_language_detector");
+    nb::object detector = attr(self, "_language_detector");
     if (!detector.is_none()) {
         try {
-            nb::object result = detector.attr("detect")(text);
+            nb::object result = attr(detector, "detect")(text);
             map_set(metadata, "_lang_result", result);
-            map_set(metadata, "detected_language", result.attr("language"));
+            map_set(metadata, "detected_language", attr(result, "language"));
         } catch (...) {
             log_fmt(pyrt::DEBUG, "[Tavrin] Language detection failed: %s", pyrt::catch_ordinary());
         }
     }
-    nb::object router = self.attr("_media_switch");
+    nb::object router = attr(self, "_media_switch");
     if (!router.is_none()) {
         try {
-            nb::object result = router.attr("detect")(text, "extra_images"_a = map_get(metadata, "_extra_images"));
+            nb::object result = attr(router, "detect")(text, "extra_images"_a = map_get(metadata, "_extra_images"));
             map_set(metadata, "_modality_result", result);
         } catch (...) {
             log_fmt(pyrt::DEBUG, "[Tavrin] Modality detection failed: %s", pyrt::catch_ordinary());
@@ -48,15 +48,15 @@ void prepass(nb::handle self, nb::handle text, nb::handle metadata) {
 
 void log_decision(nb::handle result, nb::handle votes, double analysis_time) {
     if (!log_enabled(pyrt::INFO)) return;
-    log_msg(pyrt::INFO, "[Tavrin]  Decision: " + pyrt::str(result.attr("verdict")) + " (" +
-                            pyrt::str(result.attr("threat_level")) + ") - Score: " +
-                            format(result.attr("overall_score"), ".2f"));
+    log_msg(pyrt::INFO, "[Tavrin]  Decision: " + pyrt::str(attr(result, "verdict")) + " (" +
+                            pyrt::str(attr(result, "threat_level")) + ") - Score: " +
+                            format(attr(result, "overall_score"), ".2f"));
     std::string line = "   Layer votes: ";
     bool first = true;
     for (nb::handle v : nb::iter(votes)) {
         if (!first) line += ", ";
         first = false;
-        line += pyrt::str(v.attr("layer")) + ":" + pyrt::str(v.attr("vote"));
+        line += pyrt::str(attr(v, "layer")) + ":" + pyrt::str(attr(v, "vote"));
     }
     log_msg(pyrt::INFO, line);
     log_msg(pyrt::INFO, "   Analysis time: " + fixed(analysis_time, 1) + "ms");
@@ -84,12 +84,12 @@ nb::object empty_result(nb::handle reason) {
 pyrt::Co analyze(nb::object self, nb::object text, nb::object metadata) {
     double start = wall_seconds();
 
-    if (!pyrt::truthy(self.attr("initialized"))) {
+    if (!pyrt::truthy(attr(self, "initialized"))) {
         log_msg(pyrt::WARNING, "[Tavrin]  Detector not initialized, initializing now...");
-        co_await pyrt::await(self.attr("initialize")());
+        co_await pyrt::await(attr(self, "initialize")());
     }
 
-    if (!pyrt::truthy(text) || is_blank(text)) co_return self.attr("_empty_result")("Empty input");
+    if (!pyrt::truthy(text) || is_blank(text)) co_return attr(self, "_empty_result")("Empty input");
 
     // A non-empty context is written in place; an absent or empty one is
     // replaced by a new map, so the caller's empty map stays empty.
@@ -106,25 +106,25 @@ pyrt::Co analyze(nb::object self, nb::object text, nb::object metadata) {
     if (!map_contains(metadata, "_html") && pyrt::truthy(layer_get(self, "browser")) && looks_like_html(text))
         map_set(metadata, "_html", text);
 
-    nb::object votes = co_await pyrt::await(self.attr("_collect_layer_votes")(text, metadata));
+    nb::object votes = co_await pyrt::await(attr(self, "_collect_layer_votes")(text, metadata));
 
-    nb::object fusion = self.attr("_cross_modal_fusion")(votes);
+    nb::object fusion = attr(self, "_cross_modal_fusion")(votes);
     if (!fusion.is_none()) {
-        votes.attr("append")(fusion);
+        attr(votes, "append")(fusion);
         log_fmt(pyrt::INFO, "[Tavrin] Cross-modal fusion fired: %s (conf=%.2f)",
-                fusion.attr("details")[nb::str("fusion_trigger")], fusion.attr("confidence"));
+                attr(fusion, "details")[nb::str("fusion_trigger")], attr(fusion, "confidence"));
     }
 
-    nb::object consensus = self.attr("_calculate_consensus")(votes);
+    nb::object consensus = attr(self, "_calculate_consensus")(votes);
     double analysis_time = (wall_seconds() - start) * 1000;
     nb::object time_obj = py_float(analysis_time);
-    self.attr("_update_stats")(consensus, time_obj, votes);
+    attr(self, "_update_stats")(consensus, time_obj, votes);
 
     nb::dict result_meta;
     result_meta["timestamp"] = pyrt::to_str(local_timestamp());
     result_meta["input_length"] = length(text);
     result_meta["layers_active"] = length(votes);
-    result_meta["model_versions"] = self.attr("_get_model_versions")();
+    result_meta["model_versions"] = attr(self, "_get_model_versions")();
     if (PyDict_Update(result_meta.ptr(), metadata.ptr()) < 0) throw nb::python_error();
 
     nb::object result = result_type()(

@@ -38,7 +38,7 @@ std::string percent(double x) { return fixed(x, 1) + "%"; }
 }  // namespace
 
 void update_stats(nb::handle self, nb::handle decision, nb::handle analysis_time, nb::handle votes) {
-    nb::object stats = self.attr("stats");
+    nb::object stats = attr(self, "stats");
     bump(stats, "total_analyses");
     nb::object verdict = decision[nb::str("verdict")];
     if (eq(verdict, "BLOCK"))
@@ -58,7 +58,7 @@ void update_stats(nb::handle self, nb::handle decision, nb::handle analysis_time
 }
 
 nb::object get_statistics(nb::handle self) {
-    nb::object stats = self.attr("stats");
+    nb::object stats = attr(self, "stats");
     nb::object total_obj = item(stats, "total_analyses");
     double total = as_double(total_obj);
     nb::dict report;
@@ -80,14 +80,14 @@ nb::object get_statistics(nb::handle self) {
         count > 0 ? percent(as_double(item(stats, "layer_agreement_sum")) / count) : std::string("0%");
 
     nb::list active;
-    nb::object layers = self.attr("layers");
-    for (nb::handle kv : nb::iter(layers.attr("items")())) {
+    nb::object layers = attr(self, "layers");
+    for (nb::handle kv : nb::iter(attr(layers, "items")())) {
         nb::object component = kv[1];
         if (!component.is_none()) active.append(kv[0]);
     }
     report["active_layers"] = active;
-    report["layer_weights"] = self.attr("layer_weights").attr("copy")();
-    report["thresholds"] = self.attr("thresholds").attr("copy")();
+    report["layer_weights"] = attr(self, "layer_weights").attr("copy")();
+    report["thresholds"] = attr(self, "thresholds").attr("copy")();
     return report;
 }
 

@@ -36,12 +36,12 @@ nb::object get_model_versions(nb::handle self) {
     nb::dict versions;
     nb::object ml = layer_get(self, "ml");
     if (pyrt::truthy(ml)) {
-        nb::object status = ml.attr("get_status")();
+        nb::object status = attr(ml, "get_status")();
         versions["ml_model"] = map_get(status, "active_model", nb::str("unknown"));
     }
     nb::object semantic = layer_get(self, "semantic");
     if (pyrt::truthy(semantic)) {
-        nb::object status = semantic.attr("get_status")();
+        nb::object status = attr(semantic, "get_status")();
         versions["semantic_initialized"] = map_get(status, "initialized", nb::bool_(false));
     }
     return versions;

@@ -3,13 +3,13 @@
 
 namespace council {
 
-nb::object get_layer_weights(nb::handle self) { return self.attr("layer_weights").attr("copy")(); }
+nb::object get_layer_weights(nb::handle self) { return attr(self, "layer_weights").attr("copy")(); }
 
 void update_layer_weights(nb::handle self, nb::handle new_weights) {
     static PyObject* top = PyFloat_FromDouble(2.0);     // kept for the process
     static PyObject* bottom = PyFloat_FromDouble(0.1);  // kept for the process
-    nb::object weights = self.attr("layer_weights");
-    for (nb::handle kv : nb::iter(new_weights.attr("items")())) {
+    nb::object weights = attr(self, "layer_weights");
+    for (nb::handle kv : nb::iter(attr(new_weights, "items")())) {
         nb::object key = kv[0];
         nb::object value = kv[1];
         if (!PyUnicode_Check(key.ptr()))
@@ -35,8 +35,8 @@ void update_layer_weights(nb::handle self, nb::handle new_weights) {
 void update_thresholds(nb::handle self, nb::handle new_thresholds) {
     if (!is_mapping(new_thresholds))
         throw nb::type_error(("thresholds must be a mapping, not " + pyrt::error_type(new_thresholds)).c_str());
-    nb::object thresholds = self.attr("thresholds");
-    thresholds.attr("update")(new_thresholds);
+    nb::object thresholds = attr(self, "thresholds");
+    attr(thresholds, "update")(new_thresholds);
     log_msg(pyrt::INFO, "[Tavrin]  Updated thresholds: " + pyrt::str(thresholds));
 }
 
@@ -44,7 +44,7 @@ pyrt::Co provide_ml_correction(nb::object self, nb::object correction_id, nb::ob
                                nb::object should_be_threat, nb::object reason, nb::object confidence) {
     nb::object ml = layer_get(self, "ml");
     if (ml.is_none()) co_return nb::bool_(false);
-    co_return ml.attr("provide_correction")(correction_id, text, should_be_threat, reason, confidence);
+    co_return attr(ml, "provide_correction")(correction_id, text, should_be_threat, reason, confidence);
 }
 
 }  // namespace council
