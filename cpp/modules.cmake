@@ -1,5 +1,8 @@
 # One line per extension module: tavrin_module(<name> <cpp folder> <package folder> [libraries])
 tavrin_module(_pyrt runtime .)
+tavrin_module(audit engine/audit _engine)
+tavrin_module(result_cache engine/result_cache _engine)
+tavrin_module(request_throttle engine/request_throttle _engine)
 
 if(TAVRIN_PROBES)
   tavrin_module(_bridgeprobe testing/_bridgeprobe _testing)
