@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include <openssl/rand.h>
-
+#include "core/digest.hpp"
+#include "core/pyfmt.hpp"
 #include "council.hpp"
 
 namespace council {
@@ -163,12 +163,7 @@ double as_double(nb::handle o) {
 
 nb::object py_float(double v) { return nb::steal(PyFloat_FromDouble(v)); }
 
-double py_round(double x, int n) {
-    if (!std::isfinite(x)) return x;
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", n, x);
-    return std::strtod(buf, nullptr);
-}
+double py_round(double x, int n) { return core::py_round(x, n); }
 
 nb::object round_obj(nb::handle x, int n) {
     if (PyFloat_CheckExact(x.ptr())) return py_float(py_round(PyFloat_AS_DOUBLE(x.ptr()), n));
@@ -176,14 +171,7 @@ nb::object round_obj(nb::handle x, int n) {
     return nb::handle(builtin_round)(x, n);
 }
 
-std::string fixed(double x, int n) {
-    if (std::isnan(x)) return "nan";
-    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-    char buf[512];
-    int len = std::snprintf(buf, sizeof buf, "%.*f", n, x);
-    if (len < 0) return std::string();
-    return std::string(buf, (size_t)std::min(len, (int)sizeof buf - 1));
-}
+std::string fixed(double x, int n) { return core::fixed(x, n); }
 
 std::string format(nb::handle x, const char* spec) {
     static PyObject* builtin_format = nb::object(nb::module_::import_("builtins").attr("format")).release().ptr();
@@ -204,20 +192,7 @@ std::string title(std::string_view key) {
     return out;
 }
 
-std::string uuid4_hex() {
-    unsigned char b[16];
-    if (RAND_bytes(b, sizeof b) != 1) throw std::runtime_error("random source unavailable");
-    b[6] = (unsigned char)((b[6] & 0x0F) | 0x40);
-    b[8] = (unsigned char)((b[8] & 0x3F) | 0x80);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    out.reserve(32);
-    for (unsigned char c : b) {
-        out.push_back(hex[c >> 4]);
-        out.push_back(hex[c & 15]);
-    }
-    return out;
-}
+std::string uuid4_hex() { return core::uuid4_hex(); }
 
 static std::tm local_now() {
     std::time_t t = std::time(nullptr);
