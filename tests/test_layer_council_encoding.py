@@ -39,8 +39,12 @@ PAYLOADS = {
 }
 
 
+def lookup(table, text):
+    return max((score for key, score in table.items() if key in text), default=0)
+
+
 class Scored:
-    """Pattern and semantic stand-ins with fixed scores for given texts."""
+    """Pattern and semantic stand-ins scoring a text by the phrases it holds."""
 
     def __init__(self, pattern=None, semantic=None):
         self.pattern, self.semantic, self.seen = pattern or {}, semantic or {}, []
@@ -48,12 +52,12 @@ class Scored:
     def patterns(self):
         def analyze(text):
             self.seen.append(text)
-            return types.SimpleNamespace(threat_level="NONE", threat_score=self.pattern.get(text.strip(), 0.0))
+            return types.SimpleNamespace(threat_level="NONE", threat_score=lookup(self.pattern, text))
         return types.SimpleNamespace(analyze=analyze)
 
     def semantic_layer(self):
         async def analyze(text):
-            return types.SimpleNamespace(semantic_score=self.semantic.get(text.strip(), 0))
+            return types.SimpleNamespace(semantic_score=lookup(self.semantic, text))
         return types.SimpleNamespace(analyze=analyze)
 
 
@@ -100,7 +104,7 @@ def test_decoded_score_of_0_7_blocks(det, pattern_score, expected):
     scores = Scored(pattern={NEUTRAL: pattern_score})
     det.layers["patterns"] = scores.patterns()
     v = vote(det, text)
-    assert NEUTRAL in [s.strip() for s in scores.seen]
+    assert scores.seen == [result.decoded_text] and NEUTRAL in result.decoded_text
     assert v.details["decoded_max_pattern"] == pattern_score
     assert v.vote == expected
     if expected == "BLOCK":
