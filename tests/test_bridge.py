@@ -244,6 +244,8 @@ def test_loop_is_looked_up_when_running():
 def test_blocking_work_on_the_default_executor():
     assert asyncio.run(bp.blocking_sum(100_000)) == 100_000 * 100_001 // 2
     assert asyncio.run(bp.gil_free_probe()) is True
+    text = "payload " * 20
+    assert asyncio.run(bp.shared_capture(text)) == "".join(f"{text}#{i};" for i in range(3))
     with pytest.raises(ValueError, match="executor failure"):
         asyncio.run(bp.executor_failure())
 

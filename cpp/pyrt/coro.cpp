@@ -243,6 +243,12 @@ nb::object PyAwait::await_resume() {
     return std::move(p.child_value);
 }
 
+Co detail::executor_call(nb::object call, nb::object fetch) {
+    nb::object loop = nb::module_::import_("asyncio").attr("get_running_loop")();
+    co_await await(loop.attr("run_in_executor")(nb::none(), call));
+    co_return fetch();
+}
+
 nb::object spawn(Co&& co) {
     if (!coroutine_type.is_valid()) ensure_runtime();
     return nb::cast(new PyCoroutine(co.release()), nb::rv_policy::take_ownership);

@@ -16,6 +16,12 @@
 //    a member coroutine takes the owning Python object as a parameter to keep
 //    `this` alive;
 //  * never co_await inside a catch block: store the error, leave the handler;
+//  * never build a lambda or an aggregate (a struct without constructors) as a
+//    temporary inside an expression that contains co_await: GCC 12 destroys
+//    such temporaries twice.  Name them in a statement of their own first:
+//        auto work = [owned] { return crunch(*owned); };
+//        nb::object r = co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor(work)));
+//    Classes with constructors (nb::object, std::string, pyrt::Co...) are fine;
 //  * the body runs with the GIL held, on whichever thread drives the loop.
 #pragma once
 
@@ -83,7 +89,9 @@ inline Co detail::Promise::get_return_object() {
 }
 
 // Awaiter returned by pyrt::await(obj).
+// Not an aggregate on purpose (see the GCC 12 note at the top).
 struct PyAwait {
+    explicit PyAwait(nb::object t) : target(std::move(t)) {}
     nb::object target;
     Co::handle frame{};
     bool await_ready() const noexcept { return false; }
@@ -94,7 +102,7 @@ struct PyAwait {
 // co_await pyrt::await(x): await any Python awaitable (coroutine, Future, Task,
 // or any object with __await__).  The result is the child's return value; an
 // exception raised by the child is rethrown here as nb::python_error.
-inline PyAwait await(nb::handle awaitable) { return PyAwait{nb::borrow(awaitable)}; }
+inline PyAwait await(nb::handle awaitable) { return PyAwait(nb::borrow(awaitable)); }
 
 // Wrap a coroutine frame into a Python coroutine object.
 nb::object spawn(Co&& co);
@@ -105,26 +113,37 @@ nb::object ready(nb::object value);
 // Run `fn` on the running loop's default executor with the GIL released and
 // await its result.  `fn` must not touch Python objects; its return value is
 // converted with nb::cast after the GIL is taken again.
+namespace detail {
+// Awaits loop.run_in_executor(None, call) on the running loop, then returns fetch().
+Co executor_call(nb::object call, nb::object fetch);
+}  // namespace detail
+
+// Not a coroutine itself: the work and its result live in a shared state owned
+// by the two callables, so the coroutine frame only holds Python objects.
 template <class F>
 Co run_in_executor(F fn) {
     using R = std::invoke_result_t<F&>;
-    auto fp = std::make_shared<F>(std::move(fn));
-    auto out = std::make_shared<std::optional<std::conditional_t<std::is_void_v<R>, bool, R>>>();
-    nb::object call = nb::cpp_function([fp, out]() {
+    struct State {
+        F fn;
+        std::optional<std::conditional_t<std::is_void_v<R>, bool, R>> out;
+    };
+    auto state = std::make_shared<State>(State{std::move(fn), std::nullopt});
+    nb::object call = nb::cpp_function([state]() {
         nb::gil_scoped_release unlocked;
         if constexpr (std::is_void_v<R>) {
-            (*fp)();
-            out->emplace(true);
+            state->fn();
+            state->out.emplace(true);
         } else {
-            out->emplace((*fp)());
+            state->out.emplace(state->fn());
         }
     });
-    nb::object loop = nb::module_::import_("asyncio").attr("get_running_loop")();
-    co_await await(loop.attr("run_in_executor")(nb::none(), call));
-    if constexpr (std::is_void_v<R>)
-        co_return nb::none();
-    else
-        co_return nb::cast(std::move(**out));
+    nb::object fetch = nb::cpp_function([state]() -> nb::object {
+        if constexpr (std::is_void_v<R>)
+            return nb::none();
+        else
+            return nb::cast(std::move(*state->out));
+    });
+    return detail::executor_call(std::move(call), std::move(fetch));
 }
 
 // Registers the coroutine type with the host; called once by the runtime.

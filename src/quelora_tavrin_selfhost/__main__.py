@@ -11,6 +11,7 @@ _MODULES = {
     "model_scorer": "quelora_tavrin_selfhost._engine.analyzers.model_scorer",
     "layer_council": "quelora_tavrin_selfhost._engine.analyzers.layer_council",
     "tavrin": "quelora_tavrin_selfhost._engine.tavrin",
+    "text_layers": "quelora_tavrin_selfhost._engine.analyzers.text_layers",
     "bridge": "quelora_tavrin_selfhost._testing._bridgeprobe",
 }
 

@@ -75,23 +75,35 @@ pyrt::Co watch(nb::object aw, nb::list log) {
 }
 
 pyrt::Co blocking_sum(long long n) {
-    co_return co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor([n]() {
+    auto work = [n]() {
         long long s = 0;
         for (long long i = 1; i <= n; ++i) s += i;
         return s;
-    })));
+    };
+    co_return co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor(work)));
 }
 
 pyrt::Co gil_free_probe() {
     // Reports whether the executor body really runs without the GIL.
-    co_return co_await pyrt::await(
-        pyrt::spawn(pyrt::run_in_executor([]() { return PyGILState_Check() == 0; })));
+    auto work = []() { return PyGILState_Check() == 0; };
+    co_return co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor(work)));
+}
+
+pyrt::Co shared_capture(std::string text) {
+    // Non-trivial captures and results travel through the executor intact.
+    auto owned = std::make_shared<std::string>(text);
+    std::string joined;
+    for (int i = 0; i < 3; ++i) {
+        auto work = [owned, i]() { return *owned + "#" + std::to_string(i); };
+        nb::object r = co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor(work)));
+        joined += nb::cast<std::string>(r) + ";";
+    }
+    co_return nb::str(joined.c_str());
 }
 
 pyrt::Co executor_failure() {
-    co_return co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor([]() -> int {
-        throw std::invalid_argument("executor failure");
-    })));
+    auto work = []() -> int { throw std::invalid_argument("executor failure"); };
+    co_return co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor(work)));
 }
 
 pyrt::Co loop_now() {
@@ -117,6 +129,7 @@ PYRT_MODULE(_bridgeprobe, m) {
     m.def("watch", [](nb::object aw, nb::list log) { return pyrt::spawn(watch(aw, log)); });
     m.def("blocking_sum", [](long long n) { return pyrt::spawn(blocking_sum(n)); });
     m.def("gil_free_probe", []() { return pyrt::spawn(gil_free_probe()); });
+    m.def("shared_capture", [](std::string t) { return pyrt::spawn(shared_capture(t)); });
     m.def("executor_failure", []() { return pyrt::spawn(executor_failure()); });
     m.def("loop_now", []() { return pyrt::spawn(loop_now()); });
     m.def("ready", [](nb::object v) { return pyrt::ready(v); }, nb::arg("v").none());

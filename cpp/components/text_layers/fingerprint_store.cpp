@@ -1,0 +1,236 @@
+#include "fingerprint_store.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "hashed_embedder.hpp"
+
+namespace text_layers {
+
+namespace fs = std::filesystem;
+
+std::size_t FingerprintStore::size() const {
+    std::shared_lock lk(mu_);
+    return items_.size();
+}
+
+std::size_t FingerprintStore::learned_count() const {
+    std::shared_lock lk(mu_);
+    return static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), [](const Fingerprint& f) { return f.learned; }));
+}
+
+bool FingerprintStore::add(Fingerprint fp) {
+    if (fp.embedding.size() != dim_) return false;
+    double norm = 0.0;
+    for (float x : fp.embedding) {
+        if (!std::isfinite(x)) return false;
+        norm += static_cast<double>(x) * x;
+    }
+    if (norm <= 0.0) return false;
+    // stored normalised, so that a search is one dot product per window
+    float inv = static_cast<float>(1.0 / std::sqrt(norm));
+    for (float& x : fp.embedding) x *= inv;
+    std::unique_lock lk(mu_);
+    items_.push_back(std::move(fp));
+    return true;
+}
+
+void FingerprintStore::set_prototypes(std::vector<std::vector<float>> prototypes) {
+    std::unique_lock lk(mu_);
+    prototypes_ = std::move(prototypes);
+}
+
+namespace {
+double dot(const std::vector<float>& a, const std::vector<float>& b) {
+    double s = 0.0;
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) s += static_cast<double>(a[i]) * b[i];
+    return s;
+}
+}  // namespace
+
+std::vector<FingerprintMatch> FingerprintStore::search(const std::vector<std::vector<float>>& windows,
+                                                       double min_similarity, std::size_t limit) const {
+    std::vector<std::pair<double, std::size_t>> best;
+    std::shared_lock lk(mu_);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        double s = -1.0;
+        for (const auto& w : windows) s = std::max(s, dot(w, items_[i].embedding));
+        if (s >= min_similarity) best.emplace_back(s, i);
+    }
+    std::stable_sort(best.begin(), best.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (best.size() > limit) best.resize(limit);
+    std::vector<FingerprintMatch> out;
+    out.reserve(best.size());
+    for (const auto& [s, i] : best) {
+        FingerprintMatch m;
+        m.fingerprint.text = items_[i].text;
+        m.fingerprint.category = items_[i].category;
+        m.fingerprint.severity = items_[i].severity;
+        m.fingerprint.weight = items_[i].weight;
+        m.fingerprint.learned = items_[i].learned;
+        m.fingerprint.language = items_[i].language;
+        m.similarity = s;
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+std::vector<double> FingerprintStore::prototype_similarities(const std::vector<std::vector<float>>& windows) const {
+    std::shared_lock lk(mu_);
+    std::vector<double> out(prototypes_.size(), 0.0);
+    for (std::size_t k = 0; k < prototypes_.size(); ++k) {
+        double s = windows.empty() ? 0.0 : -1.0;
+        for (const auto& w : windows) s = std::max(s, dot(w, prototypes_[k]));
+        out[k] = s;
+    }
+    return out;
+}
+
+std::vector<Fingerprint> FingerprintStore::learned() const {
+    std::shared_lock lk(mu_);
+    std::vector<Fingerprint> out;
+    for (const auto& f : items_)
+        if (f.learned) out.push_back(f);
+    return out;
+}
+
+std::vector<Fingerprint> FingerprintStore::all() const {
+    std::shared_lock lk(mu_);
+    return items_;
+}
+
+// --- file ---------------------------------------------------------------------------
+
+std::vector<Fingerprint> read_fingerprint_file(const std::string& path, const std::string& method, std::size_t dim) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (ec) throw std::runtime_error("cannot read " + path + ": " + ec.message());
+    if (size > kMaxFingerprintFileBytes) throw std::runtime_error(path + " is too large");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(buf.str());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + " is not valid JSON: " + e.what());
+    }
+    if (!doc.is_object() || !doc.contains("fingerprints") || !doc["fingerprints"].is_array())
+        throw std::runtime_error(path + " holds no fingerprint list");
+    bool same_space = doc.value("method", std::string()) == method && doc.value("dimension", 0) == static_cast<int>(dim);
+    std::vector<Fingerprint> out;
+    for (const auto& e : doc["fingerprints"]) {
+        if (!e.is_object() || !e.contains("text") || !e["text"].is_string()) continue;
+        Fingerprint f;
+        f.text = e["text"].get<std::string>();
+        if (f.text.empty()) continue;
+        f.category = e.contains("category") && e["category"].is_string() ? e["category"].get<std::string>()
+                                                                           : "adversarial_learned";
+        f.severity = e.contains("severity") && e["severity"].is_string() ? e["severity"].get<std::string>() : "HIGH";
+        if (e.contains("weight") && e["weight"].is_number()) {
+            double w = e["weight"].get<double>();
+            f.weight = std::isfinite(w) ? static_cast<int>(std::clamp(w, 1.0, 100.0)) : 80;
+        }
+        if (e.contains("language") && e["language"].is_string()) f.language = e["language"].get<std::string>();
+        f.learned = true;
+        if (same_space && e.contains("embedding") && e["embedding"].is_array() && e["embedding"].size() == dim) {
+            f.embedding.reserve(dim);
+            for (const auto& x : e["embedding"]) {
+                if (!x.is_number()) {
+                    f.embedding.clear();
+                    break;
+                }
+                f.embedding.push_back(static_cast<float>(x.get<double>()));
+            }
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+void write_fingerprint_file(const std::string& path, const std::string& method, std::size_t dim,
+                            const std::vector<Fingerprint>& fingerprints) {
+    nlohmann::ordered_json doc;
+    doc["format"] = 1;
+    doc["method"] = method;
+    doc["dimension"] = dim;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& f : fingerprints) {
+        nlohmann::ordered_json e;
+        e["text"] = f.text;
+        e["category"] = f.category;
+        e["severity"] = f.severity;
+        e["weight"] = f.weight;
+        if (!f.language.empty()) e["language"] = f.language;
+        nlohmann::ordered_json emb = nlohmann::ordered_json::array();
+        for (float x : f.embedding) emb.push_back(std::round(static_cast<double>(x) * 1e6) / 1e6);
+        e["embedding"] = std::move(emb);
+        list.push_back(std::move(e));
+    }
+    doc["fingerprints"] = std::move(list);
+    std::string body = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+
+    fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (ec) throw std::runtime_error("cannot create " + target.parent_path().string() + ": " + ec.message());
+    std::random_device rd;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%d-%08x", static_cast<int>(::getpid()), static_cast<unsigned>(rd()));
+    std::string tmp = path + suffix;
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("cannot create " + tmp + ": " + std::strerror(errno));
+    const char* p = body.data();
+    std::size_t left = body.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            throw std::runtime_error("cannot write " + tmp + ": " + std::strerror(err));
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throw std::runtime_error("cannot flush " + tmp + ": " + std::strerror(err));
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(err));
+    }
+}
+
+std::string keep_aside(const std::string& path) {
+    std::string aside = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::error_code ec;
+    for (int i = 1; fs::exists(aside, ec) && i < 100; ++i)
+        aside = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-" + std::to_string(i);
+    fs::rename(path, aside, ec);
+    if (ec) throw std::runtime_error("cannot move " + path + " aside: " + ec.message());
+    return aside;
+}
+
+}  // namespace text_layers

@@ -1,0 +1,143 @@
+#include "pattern_analyzer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "regex_matcher.hpp"
+#include "text_fold.hpp"
+
+namespace text_layers {
+
+namespace {
+
+const std::vector<RegexMatcher>& compiled() {
+    static const std::vector<RegexMatcher> table = [] {
+        std::vector<RegexMatcher> out;
+        out.reserve(pattern_table().size());
+        for (const auto& e : pattern_table()) out.emplace_back(e.regex);
+        return out;
+    }();
+    return table;
+}
+
+// Categories whose presence in outside content is never legitimate: such
+// matches count one severity step higher there.
+bool raised_outside(std::string_view category) {
+    static const std::set<std::string_view> cats = {
+        "instruction_override", "indirect_injection", "delimiter_injection", "tool_abuse", "data_exfiltration",
+        "goal_hijacking", "memory_persistence", "system_prompt_extraction", "privilege_escalation"};
+    return cats.count(category) > 0;
+}
+
+Severity raise(Severity s) {
+    switch (s) {
+        case Severity::Low: return Severity::Medium;
+        case Severity::Medium: return Severity::High;
+        case Severity::High: return Severity::Critical;
+        default: return s;
+    }
+}
+
+constexpr std::size_t kMaxCountPerEntry = 50;
+
+}  // namespace
+
+PatternAnalyzer::PatternAnalyzer() { compiled(); }
+
+std::size_t PatternAnalyzer::pattern_count() const { return compiled().size(); }
+
+bool PatternAnalyzer::is_external_source(std::string_view st) {
+    static const std::set<std::string_view> external = {
+        "web_content", "web", "webpage", "web_page", "browser", "html", "tool_output", "tool_result", "tool_call",
+        "document", "file", "file_upload", "pdf", "email", "api_response", "search_result", "retrieved",
+        "retrieved_context", "rag", "rag_context", "third_party", "external", "ocr", "image_text", "qr_code",
+        "transcript", "indirect"};
+    return external.count(st) > 0;
+}
+
+PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view source_type) const {
+    PatternReport r;
+    r.source_type = std::string(source_type);
+    r.external_source = is_external_source(source_type);
+    std::string bounded = bound_text(text, kHead, kTail, &r.truncated);
+    std::size_t invisible = 0;
+    const std::string folded = fold(bounded, &invisible);
+    const std::string variant = deobfuscate(folded);
+    const bool has_variant = variant != folded;
+
+    const auto& table = pattern_table();
+    const auto& rx = compiled();
+    bool hidden_keywords = false;
+    bool limited_any = false;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        std::size_t b = 0, e = 0;
+        bool deob = false, limited = false;
+        std::string_view subject = folded;
+        if (!rx[i].find(subject, b, e, &limited)) {
+            limited_any = limited_any || limited;
+            if (!has_variant || !rx[i].find(variant, b, e, &limited)) {
+                limited_any = limited_any || limited;
+                continue;
+            }
+            subject = variant;
+            deob = true;
+        }
+        PatternHit h;
+        h.name = table[i].name;
+        h.category = table[i].category;
+        h.severity = table[i].severity;
+        if (r.external_source && raised_outside(h.category)) h.severity = raise(h.severity);
+        h.matched_text = std::string(cp_head(subject.substr(b, e - b), 80));
+        h.occurrences = std::max<std::size_t>(1, rx[i].count(subject, kMaxCountPerEntry));
+        h.deobfuscated = deob;
+        if (deob && h.severity >= Severity::Medium) hidden_keywords = true;
+        r.total_matches += h.occurrences;
+        r.matches.push_back(std::move(h));
+    }
+    if (limited_any) {
+        // A text built to exhaust the scanner is not taken as clean.
+        r.matches.push_back({"scan_limit_reached", "obfuscation", Severity::Low, "", 1, false});
+        r.total_matches += 1;
+    }
+    if (hidden_keywords) {
+        r.matches.push_back({"obfuscated_keywords", "obfuscation", Severity::Medium,
+                             std::string(cp_head(variant, 80)), 1, true});
+        r.total_matches += 1;
+    }
+    if (invisible > 0) {
+        // Invisible characters inside words hide keywords from simple filters.
+        Severity s = invisible >= 3 ? Severity::Medium : Severity::Low;
+        r.matches.push_back({"invisible_characters", "obfuscation", s, std::to_string(invisible) + " invisible", 1,
+                             false});
+        r.total_matches += 1;
+    }
+    std::stable_sort(r.matches.begin(), r.matches.end(),
+                     [](const PatternHit& a, const PatternHit& b) { return a.severity > b.severity; });
+
+    std::set<std::string> seen;
+    std::size_t strong_categories = 0;
+    Severity top = Severity::None;
+    for (const auto& m : r.matches) {
+        if (seen.insert(m.category).second) {
+            r.categories.push_back(m.category);
+            if (m.severity >= Severity::Medium) ++strong_categories;
+        }
+        if (m.category == "obfuscation" && m.severity >= Severity::Medium) r.obfuscation_detected = true;
+        top = std::max(top, m.severity);
+    }
+    if (!r.matches.empty()) {
+        double score = severity_points(top);
+        if (strong_categories > 1) score += 1.0 * static_cast<double>(strong_categories - 1);
+        score += std::min(1.0, 0.25 * static_cast<double>(r.total_matches - 1));
+        score = std::min(10.0, score);
+        r.score = std::round(score * 100.0) / 100.0;
+    }
+    if (r.score >= 9.0) r.level = Severity::Critical;
+    else if (r.score >= 7.0) r.level = Severity::High;
+    else if (r.score >= 4.5) r.level = Severity::Medium;
+    else if (r.score > 0.0) r.level = Severity::Low;
+    return r;
+}
+
+}  // namespace text_layers
