@@ -887,3 +887,25 @@ def test_replaced_adapters_are_used_wherever_they_are_replaced(ready, monkeypatc
 
 def run_votes(det):
     return {v.layer: v for v in asyncio.run(det._collect_layer_votes("hello", {"session_id": "s"}))}
+
+
+def test_a_reused_context_keeps_the_keys_of_earlier_calls(ready):
+    """A non-empty map is the caller's own: the road's keys stay in it, and a
+    later analysis with the same map sees them (an earlier page under _html
+    still reaches the browser layer; the language result is replaced)."""
+    ready.layers["browser"] = object()
+    pages = []
+
+    async def browser(html, metadata):
+        pages.append(html)
+        return V("browser")
+
+    ready._vote_browser = browser
+    ctx = {"session_id": "reused"}
+    page = "<!DOCTYPE html><html><body>hi</body></html>"
+    asyncio.run(ready.analyze(page, ctx))
+    first_lang = ctx["_lang_result"]
+    asyncio.run(ready.analyze("bonjour tout le monde", ctx))
+    assert pages == [page, page]
+    assert ctx["_html"] == page and ctx["_lang_result"] is not first_lang
+    assert ctx["detected_language"] == "fr"
