@@ -5,6 +5,7 @@ tavrin_module(audit engine/audit _engine)
 tavrin_module(result_cache engine/result_cache _engine)
 tavrin_module(request_throttle engine/request_throttle _engine)
 tavrin_module(model_scorer analyzers/model_scorer _engine/analyzers)
+tavrin_module(layer_council analyzers/layer_council _engine/analyzers)
 
 if(TAVRIN_PROBES)
   tavrin_module(_bridgeprobe testing/_bridgeprobe _testing)
