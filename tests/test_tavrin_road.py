@@ -509,16 +509,23 @@ def test_failing_audit_changes_nothing(monkeypatch, h):
 
 # --- first initialisation ---------------------------------------------------------------------
 
-def test_overlapping_first_calls_share_one_initialisation(h):
+def counted_initialisation(h, delay):
+    """Replaces the facade's initialize with one that counts its runs."""
     h.t.initialized = False
     runs = []
 
     async def init():
         runs.append(1)
-        await asyncio.sleep(0.01)
+        if delay:
+            await asyncio.sleep(delay)
         h.t.initialized = True
         return True
     h.t.initialize = init
+    return runs
+
+
+def test_overlapping_first_calls_share_one_initialisation(h):
+    runs = counted_initialisation(h, 0.01)
 
     async def main():
         return await asyncio.gather(*(h.t.analyze(f"p{i}") for i in range(5)))
@@ -527,15 +534,7 @@ def test_overlapping_first_calls_share_one_initialisation(h):
 
 
 def test_cancelled_first_initialisation_is_started_over(h):
-    h.t.initialized = False
-    runs = []
-
-    async def init():
-        runs.append(1)
-        await asyncio.sleep(0.05)
-        h.t.initialized = True
-        return True
-    h.t.initialize = init
+    runs = counted_initialisation(h, 0.05)
 
     async def main():
         first = asyncio.ensure_future(h.t.analyze("a"))
@@ -550,14 +549,7 @@ def test_cancelled_first_initialisation_is_started_over(h):
 
 
 def test_first_call_driven_without_an_event_loop(h):
-    h.t.initialized = False
-    runs = []
-
-    async def init():
-        runs.append(1)
-        h.t.initialized = True
-        return True
-    h.t.initialize = init
+    runs = counted_initialisation(h, 0)
     coro = h.t.analyze("")
     with pytest.raises(StopIteration) as done:
         coro.send(None)

@@ -20,6 +20,14 @@ struct CorrectionRateLimiter {
     double last_refill = 0.0;
     std::mutex lock;
 
+    // Runs `f` holding the bucket's lock, with the GIL released while waiting.
+    template <class F>
+    auto locked(F f) -> decltype(f()) {
+        nb::gil_scoped_release unlocked;
+        std::lock_guard<std::mutex> hold(lock);
+        return f();
+    }
+
     explicit CorrectionRateLimiter(nb::object rate) {
         capacity_value = builtins().attr("max")(nb::int_(1), rate);
         capacity = nb::cast<double>(builtins().attr("float")(capacity_value));
@@ -28,39 +36,21 @@ struct CorrectionRateLimiter {
     }
 
     bool consume() {
-        nb::gil_scoped_release unlocked;
-        std::lock_guard<std::mutex> hold(lock);
-        double now = monotonic_clock();
-        double refilled = tokens + (now - last_refill) * (capacity / 60.0);
-        tokens = refilled < capacity ? refilled : capacity;
-        last_refill = now;
-        if (tokens >= 1.0) {
+        return locked([this] {
+            double now = monotonic_clock();
+            double refilled = tokens + (now - last_refill) * (capacity / 60.0);
+            tokens = refilled < capacity ? refilled : capacity;
+            last_refill = now;
+            if (!(tokens >= 1.0)) return false;
             tokens -= 1.0;
             return true;
-        }
-        return false;
+        });
     }
 
-    double get_tokens() {
-        nb::gil_scoped_release unlocked;
-        std::lock_guard<std::mutex> hold(lock);
-        return tokens;
-    }
-    void set_tokens(double v) {
-        nb::gil_scoped_release unlocked;
-        std::lock_guard<std::mutex> hold(lock);
-        tokens = v;
-    }
-    double get_last_refill() {
-        nb::gil_scoped_release unlocked;
-        std::lock_guard<std::mutex> hold(lock);
-        return last_refill;
-    }
-    void set_last_refill(double v) {
-        nb::gil_scoped_release unlocked;
-        std::lock_guard<std::mutex> hold(lock);
-        last_refill = v;
-    }
+    double get_tokens() { return locked([this] { return tokens; }); }
+    void set_tokens(double v) { locked([this, v] { tokens = v; }); }
+    double get_last_refill() { return locked([this] { return last_refill; }); }
+    void set_last_refill(double v) { locked([this, v] { last_refill = v; }); }
 };
 
 // The strict UTF-8 bytes of a str; false when `o` is no str or holds a lone
