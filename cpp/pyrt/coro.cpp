@@ -70,30 +70,50 @@ ChildStep child_throw(nb::handle it, nb::handle exc) {
     throw nb::python_error();
 }
 
-// The frame has finished: release it and report its outcome to the host.
-[[noreturn]] void finish(PyCoroutine& c) {
+// Sets the host's error indicator from a captured C++ exception.
+void set_error(std::exception_ptr err) {
+    try {
+        std::rethrow_exception(err);
+    } catch (nb::python_error& e) {
+        e.restore();
+    } catch (...) {
+        nb::object exc = as_exception(std::current_exception());
+        PyErr_SetObject((PyObject*)Py_TYPE(exc.ptr()), exc.ptr());
+    }
+}
+
+// What one step of the frame produced: a value for the event loop (NEXT), the
+// frame's result (RETURN) or an error, left in the host's error indicator.
+// Finishing needs no C++ exception, which keeps the common path cheap.
+struct Outcome {
+    PySendResult kind;
+    nb::object value;
+};
+
+// The frame has finished: release it and report its outcome.
+Outcome finish(PyCoroutine& c) {
     auto& p = c.h.promise();
     std::exception_ptr err = p.error;
     nb::object result = std::move(p.result);
     c.destroy_frame();
-    if (err) {
-        try {
-            std::rethrow_exception(err);
-        } catch (nb::python_error& e) {
-            if (e.matches(PyExc_StopIteration)) {
-                nb::raise_from(e, PyExc_RuntimeError, "coroutine raised StopIteration");
-            }
-            throw;
-        }
+    if (!err) return {PYGEN_RETURN, std::move(result)};
+    set_error(err);
+    if (PyErr_ExceptionMatches(PyExc_StopIteration)) {
+        // As for `async def`: a StopIteration leaving the body is a bug.
+        nb::object cause = take_error();
+        nb::object wrapped = nb::handle(PyExc_RuntimeError)("coroutine raised StopIteration");
+        PyException_SetCause(wrapped.ptr(), cause.inc_ref().ptr());
+        PyException_SetContext(wrapped.ptr(), cause.inc_ref().ptr());
+        PyErr_SetObject(PyExc_RuntimeError, wrapped.ptr());
     }
-    raise_stop_iteration(std::move(result));
+    return {PYGEN_ERROR, {}};
 }
 
 // Feed the outcome of a child operation into the frame until something has to
-// go up to the event loop (returned) or the frame finishes (raised).
-nb::object advance(PyCoroutine& c, ChildStep st) {
+// go up to the event loop or the frame finishes.
+Outcome advance(PyCoroutine& c, ChildStep st) {
     for (;;) {
-        if (st.kind == ChildStep::Yield) return st.value;
+        if (st.kind == ChildStep::Yield) return {PYGEN_NEXT, std::move(st.value)};
         auto& p = c.h.promise();
         p.awaiting.reset();
         if (st.kind == ChildStep::Return)
@@ -101,9 +121,16 @@ nb::object advance(PyCoroutine& c, ChildStep st) {
         else
             p.child_error = std::move(st.value);
         c.h.resume();
-        if (c.h.done()) finish(c);
+        if (c.h.done()) return finish(c);
         st = child_send(c.h.promise().awaiting, Py_None);
     }
+}
+
+// An outcome as a Python-level call sees it: a value, StopIteration or the error.
+nb::object deliver(Outcome o) {
+    if (o.kind == PYGEN_NEXT) return std::move(o.value);
+    if (o.kind == PYGEN_RETURN) raise_stop_iteration(std::move(o.value));
+    throw nb::python_error();
 }
 
 struct RunningGuard {
@@ -115,7 +142,7 @@ struct RunningGuard {
     ~RunningGuard() { c.running = false; }
 };
 
-nb::object co_send(PyCoroutine& c, nb::object v) {
+Outcome send_outcome(PyCoroutine& c, nb::handle v) {
     if (c.finished || !c.h) throw nb::builtin_exception(nb::exception_type::runtime_error,
                                                         "cannot reuse already awaited coroutine");
     RunningGuard g(c);
@@ -124,10 +151,26 @@ nb::object co_send(PyCoroutine& c, nb::object v) {
             throw nb::type_error("can't send non-None value to a just-started coroutine");
         c.started = true;
         c.h.resume();
-        if (c.h.done()) finish(c);
+        if (c.h.done()) return finish(c);
         return advance(c, child_send(c.h.promise().awaiting, Py_None));
     }
     return advance(c, child_send(c.h.promise().awaiting, v));
+}
+
+nb::object co_send(PyCoroutine& c, nb::object v) { return deliver(send_outcome(c, v)); }
+
+// The am_send slot: asyncio's tasks and PyIter_Send step the coroutine through
+// it, receiving the result directly instead of through StopIteration.
+PySendResult coro_am_send(PyObject* self, PyObject* arg, PyObject** presult) {
+    *presult = nullptr;
+    try {
+        Outcome o = send_outcome(*nb::inst_ptr<PyCoroutine>(self), arg ? arg : Py_None);
+        if (o.kind != PYGEN_ERROR) *presult = o.value.release().ptr();
+        return o.kind;
+    } catch (...) {
+        set_error(std::current_exception());
+    }
+    return PYGEN_ERROR;
 }
 
 nb::object make_exception(nb::handle typ, nb::handle val) {
@@ -158,16 +201,16 @@ nb::object co_throw(PyCoroutine& c, nb::object typ, nb::object val, nb::object t
         // As `yield from` does: close the child, then raise in this frame.
         PyObject* meth = nullptr;
         if (PyObject_GetOptionalAttrString_compat(it.ptr(), "close", &meth) < 0)
-            return advance(c, {ChildStep::Error, take_error()});
+            return deliver(advance(c, {ChildStep::Error, take_error()}));
         if (meth) {
             PyObject* r = PyObject_CallNoArgs(meth);
             Py_DECREF(meth);
-            if (!r) return advance(c, {ChildStep::Error, take_error()});
+            if (!r) return deliver(advance(c, {ChildStep::Error, take_error()}));
             Py_DECREF(r);
         }
-        return advance(c, {ChildStep::Error, exc});
+        return deliver(advance(c, {ChildStep::Error, exc}));
     }
-    return advance(c, child_throw(it, exc));
+    return deliver(advance(c, child_throw(it, exc)));
 }
 
 void co_close(PyCoroutine& c) {
@@ -259,8 +302,10 @@ nb::object ready(nb::object value) {
 }
 
 void register_coroutine_type(nb::module_& m) {
+    static PyType_Slot slots[] = {{Py_am_send, (void*)coro_am_send}, {0, nullptr}};
     auto cls = nb::class_<PyCoroutine>(m, "Coroutine",
-                                       "A coroutine whose body is C++; it behaves like an async def coroutine.")
+                                       "A coroutine whose body is C++; it behaves like an async def coroutine.",
+                                       nb::type_slots(slots))
         .def("send", &co_send, nb::arg("value").none())
         .def("throw", &co_throw, nb::arg("typ"), nb::arg("val").none() = nb::none(),
              nb::arg("tb").none() = nb::none())
