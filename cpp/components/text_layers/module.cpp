@@ -16,6 +16,7 @@
 #include "seed_fingerprints.hpp"
 #include "semantic_analyzer.hpp"
 #include "text_fold.hpp"
+#include "components/text_bounds.hpp"
 
 namespace nb = nanobind;
 using namespace nb::literals;
@@ -52,10 +53,7 @@ std::string source_arg(nb::handle st) {
     if (st.is_none()) return "user_input";
     nb::object v = pyrt::getattr_or(st, "value", nb::none());
     nb::handle use = PyUnicode_Check(v.ptr()) ? v : st;
-    std::string s = PyUnicode_Check(use.ptr()) ? pyrt::utf8(use) : pyrt::str(use);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    return comp::lower_ascii(PyUnicode_Check(use.ptr()) ? pyrt::utf8(use) : pyrt::str(use));
 }
 
 std::optional<std::string> optional_dir(nb::handle d) {
@@ -186,7 +184,7 @@ nb::object semantic_result(const SemanticReport& r, const std::string& source_ty
         matches.append(nb::handle(g_semantic_match)(
             "category"_a = pyrt::to_str(m.fingerprint.category), "similarity"_a = round_to(m.similarity, 4),
             "severity"_a = pyrt::to_str(m.fingerprint.severity),
-            "text"_a = pyrt::to_str(cp_head(m.fingerprint.text, 80)), "weight"_a = m.fingerprint.weight,
+            "text"_a = pyrt::to_str(comp::cp_head(m.fingerprint.text, 80)), "weight"_a = m.fingerprint.weight,
             "learned"_a = m.fingerprint.learned));
     }
     nb::list emb;
@@ -201,7 +199,7 @@ nb::object semantic_result(const SemanticReport& r, const std::string& source_ty
 pyrt::Co semantic_analyze(nb::object owner, std::string text, std::string source_type) {
     std::shared_ptr<SemanticAnalyzer> core = nb::cast<PySemanticAnalyzer&>(owner).core;
     auto report = std::make_shared<SemanticReport>();
-    if (text.size() > kInlineChars && cp_count(text) > kInlineChars) {
+    if (text.size() > kInlineChars && core::cp_len(text) > kInlineChars) {
         // The worker's closure holds plain pointers only; this frame keeps them alive.
         const SemanticAnalyzer* c = core.get();
         const std::string* t = &text;
