@@ -11,6 +11,8 @@
 #include "pyrt/coro.hpp"
 #include "pyrt/host.hpp"
 
+#include "components/bindings.hpp"
+
 #include "behavioral_analyzer.hpp"
 #include "pattern_analyzer.hpp"
 #include "seed_fingerprints.hpp"
@@ -429,48 +431,38 @@ int demo() {
 PYRT_MODULE(text_layers, m) {
     m.doc() = "Core text detection components: patterns, semantic fingerprints and session behaviour.";
 
-    g_pattern_match = pyrt::make_record(m, "PatternMatch",
+    g_pattern_match = comp::keep_record(m, "PatternMatch",
                                         {pyrt::req("category"), pyrt::req("severity"), pyrt::opt("pattern", nb::str("")),
                                          pyrt::opt("matched_text", nb::str("")), pyrt::opt("occurrences", nb::int_(1)),
                                          pyrt::opt("deobfuscated", nb::bool_(false))},
-                                        "One pattern of the table that matched.")
-                          .release()
-                          .ptr();
-    g_pattern_result = pyrt::make_record(
-                           m, "PatternAnalysisResult",
-                           {pyrt::opt("threat_level", nb::str("NONE")), pyrt::opt("threat_score", nb::float_(0.0)),
-                            pyrt::opt("is_threat", nb::bool_(false)), pyrt::opt("total_matches", nb::int_(0)),
-                            pyrt::fresh_list("matches"), pyrt::fresh_list("matched_categories"),
-                            pyrt::opt("source_type", nb::str("user_input")),
-                            pyrt::opt("obfuscation_detected", nb::bool_(false)), pyrt::opt("truncated", nb::bool_(false))},
-                           "Result of PatternAnalyzer.analyze.")
-                           .release()
-                           .ptr();
-    g_semantic_match = pyrt::make_record(m, "SemanticMatch",
+                                        "One pattern of the table that matched.");
+    g_pattern_result = comp::keep_record(
+        m, "PatternAnalysisResult",
+        {pyrt::opt("threat_level", nb::str("NONE")), pyrt::opt("threat_score", nb::float_(0.0)),
+         pyrt::opt("is_threat", nb::bool_(false)), pyrt::opt("total_matches", nb::int_(0)),
+         pyrt::fresh_list("matches"), pyrt::fresh_list("matched_categories"),
+         pyrt::opt("source_type", nb::str("user_input")),
+         pyrt::opt("obfuscation_detected", nb::bool_(false)), pyrt::opt("truncated", nb::bool_(false))},
+        "Result of PatternAnalyzer.analyze.");
+    g_semantic_match = comp::keep_record(m, "SemanticMatch",
                                          {pyrt::req("category"), pyrt::req("similarity"), pyrt::opt("severity", nb::str("")),
                                           pyrt::opt("text", nb::str("")), pyrt::opt("weight", nb::int_(0)),
                                           pyrt::opt("learned", nb::bool_(false))},
-                                         "A stored fingerprint close to the analysed text.")
-                           .release()
-                           .ptr();
-    g_semantic_result = pyrt::make_record(
-                            m, "SemanticAnalysisResult",
-                            {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("semantic_score", nb::float_(0.0)),
-                             pyrt::opt("is_threat", nb::bool_(false)), pyrt::fresh_list("matches"),
-                             pyrt::fresh_list("embeddings"), pyrt::opt("top_category", nb::none()),
-                             pyrt::opt("source_type", nb::str("user_input"))},
-                            "Result of SemanticAnalyzer.analyze; `embeddings` holds the similarities to the 27 "
-                            "threat-category prototypes.")
-                            .release()
-                            .ptr();
-    g_behavioral_result = pyrt::make_record(
-                              m, "BehavioralAnalysisResult",
-                              {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("anomaly_score", nb::float_(0.0)),
-                               pyrt::opt("is_suspicious", nb::bool_(false)), pyrt::fresh_list("behavioral_signals"),
-                               pyrt::fresh_dict("profile_summary")},
-                              "Result of BehavioralAnalyzer.analyze.")
-                              .release()
-                              .ptr();
+                                         "A stored fingerprint close to the analysed text.");
+    g_semantic_result = comp::keep_record(
+        m, "SemanticAnalysisResult",
+        {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("semantic_score", nb::float_(0.0)),
+         pyrt::opt("is_threat", nb::bool_(false)), pyrt::fresh_list("matches"),
+         pyrt::fresh_list("embeddings"), pyrt::opt("top_category", nb::none()),
+         pyrt::opt("source_type", nb::str("user_input"))},
+        "Result of SemanticAnalyzer.analyze; `embeddings` holds the similarities to the 27 "
+        "threat-category prototypes.");
+    g_behavioral_result = comp::keep_record(
+        m, "BehavioralAnalysisResult",
+        {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("anomaly_score", nb::float_(0.0)),
+         pyrt::opt("is_suspicious", nb::bool_(false)), pyrt::fresh_list("behavioral_signals"),
+         pyrt::fresh_dict("profile_summary")},
+        "Result of BehavioralAnalyzer.analyze.");
 
     nb::list cats;
     for (const auto& c : threat_categories()) cats.append(nb::str(c.c_str()));
