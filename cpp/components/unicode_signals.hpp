@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text.hpp"
 
@@ -309,6 +310,32 @@ inline std::u32string matching_form(std::u32string_view s) {
         }
     }
     return out;
+}
+
+// The words of one phrase of a phrase table, in the matching form.  A written
+// word ending in '*' matches as a prefix: the last word it reduces to keeps
+// the '*'.  Hyphens and apostrophes may split a written word in two.
+inline std::vector<std::u32string> phrase_words(std::string_view phrase) {
+    std::vector<std::u32string> words;
+    std::size_t a = 0;
+    while (a < phrase.size()) {
+        std::size_t b = phrase.find(' ', a);
+        if (b == std::string_view::npos) b = phrase.size();
+        std::string_view w = phrase.substr(a, b - a);
+        a = b + 1;
+        const bool prefix = !w.empty() && w.back() == '*';
+        if (prefix) w.remove_suffix(1);
+        const std::u32string form = matching_form(decode_utf8(w));
+        std::size_t p = 0;
+        while (p <= form.size()) {
+            std::size_t q = form.find(U' ', p);
+            if (q == std::u32string::npos) q = form.size();
+            if (q > p) words.push_back(form.substr(p, q - p));
+            p = q + 1;
+        }
+        if (prefix && !words.empty()) words.back().push_back(U'*');
+    }
+    return words;
 }
 
 }  // namespace comp
