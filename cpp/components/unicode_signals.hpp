@@ -1,8 +1,8 @@
-// Unicode helpers shared by the text-layer components: UTF-8 <-> code points,
+// Unicode helpers shared by the detector components: their UTF-8 decoding,
 // invisible and bidirectional control characters, scripts, look-alike letters
 // and a matching form (lower case, accents and invisible characters removed).
-// Plain C++ over ICU; header-only so that each component module stays
-// self-contained.
+// Character properties, encoding and normal forms come from core/text.hpp;
+// header-only so that each component module stays self-contained.
 #pragma once
 
 #include <algorithm>
@@ -10,19 +10,23 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include <unicode/normalizer2.h>
+#include "core/text.hpp"
+
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
-#include <unicode/unistr.h>
 
 namespace comp {
 
 inline constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes UTF-8; every invalid or truncated sequence becomes U+FFFD.  At most
-// `max_cps` code points are decoded; `*consumed` (optional) receives the number
-// of bytes read.
+// Decodes UTF-8 for the detectors.  Units are read by core::utf8_unit, but the
+// recovery differs from core::decode_utf8 on purpose: every byte that does not
+// start a well-formed sequence (surrogates included) becomes one U+FFFD of its
+// own, so decoded payloads of random bytes keep one replacement per bad byte.
+// At most `max_cps` code points are decoded; `*consumed` (optional) receives
+// the number of bytes read.
 inline std::u32string decode_utf8(std::string_view s, std::size_t max_cps = std::u32string::npos,
                                   std::size_t* consumed = nullptr) {
     std::u32string out;
@@ -30,72 +34,26 @@ inline std::u32string decode_utf8(std::string_view s, std::size_t max_cps = std:
     std::size_t i = 0;
     const std::size_t n = s.size();
     while (i < n && out.size() < max_cps) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out.push_back(c);
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            out.push_back(b);
             ++i;
             continue;
         }
-        int len = 0;
-        char32_t cp = 0;
-        char32_t min = 0;
-        if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
-        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
-        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
-        else { out.push_back(kReplacement); ++i; continue; }
-        if (i + len > n) { out.push_back(kReplacement); ++i; continue; }
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        char32_t cp;
+        const std::size_t len = core::utf8_unit(s, i, &cp);
+        const bool ill_formed = (cp >= 0xD800 && cp <= 0xDFFF) ||
+                                (cp == kReplacement && s.substr(i, len) != "\xEF\xBF\xBD");
+        if (ill_formed) {
             out.push_back(kReplacement);
             ++i;
-            continue;
+        } else {
+            out.push_back(cp);
+            i += len;
         }
-        out.push_back(cp);
-        i += len;
     }
     if (consumed) *consumed = i;
     return out;
-}
-
-inline void append_utf8(std::string& out, char32_t cp) {
-    if (cp >= 0xD800 && cp <= 0xDFFF) cp = kReplacement;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp <= 0x10FFFF) {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        append_utf8(out, kReplacement);
-    }
-}
-
-inline std::string encode_utf8(std::u32string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char32_t c : s) append_utf8(out, c);
-    return out;
-}
-
-// Number of code points of a UTF-8 text (invalid bytes count one each).
-inline std::size_t cp_count(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 // --- invisible and bidirectional control characters ------------------------
@@ -174,26 +132,13 @@ inline Script script_of(char32_t c) {
     }
 }
 
-inline bool is_letter(char32_t c) {
-    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    return u_isalpha(static_cast<UChar32>(c));
-}
 
 inline bool is_mark(char32_t c) {
     int8_t t = u_charType(static_cast<UChar32>(c));
     return t == U_NON_SPACING_MARK || t == U_COMBINING_SPACING_MARK || t == U_ENCLOSING_MARK;
 }
 
-inline bool is_digit(char32_t c) {
-    if (c < 0x80) return c >= '0' && c <= '9';
-    return u_isdigit(static_cast<UChar32>(c));
-}
 
-inline bool is_space(char32_t c) {
-    if (c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) return true;
-    if (c < 0x80) return false;
-    return c == 0x85 || u_isUWhiteSpace(static_cast<UChar32>(c));
-}
 
 // Scripts whose letters are commonly passed off as each other.
 inline bool is_confusable_script(Script s) {
@@ -252,7 +197,7 @@ inline bool is_pictographic(char32_t c) {
 // Letters of scripts in which ZWJ and ZWNJ shape the writing (Arabic, Indic,
 // Persian...), and scripts written without spaces where ZWSP marks breaks.
 inline bool joins_letters(char32_t c) {
-    if (!is_letter(c) && !is_mark(c)) return false;
+    if (!core::py_isalpha(c) && !is_mark(c)) return false;
     Script s = script_of(c);
     return s != Script::Latin && s != Script::Cyrillic && s != Script::Greek && s != Script::Common;
 }
@@ -283,7 +228,7 @@ inline bool invisible_out_of_place(std::u32string_view t, std::size_t i, bool ha
         case Invisible::VariationSelector: {
             bool single = invisible_kind(prev) != Invisible::VariationSelector &&
                           invisible_kind(next) != Invisible::VariationSelector;
-            return !(single && prev && !is_space(prev) && invisible_kind(prev) == Invisible::None);
+            return !(single && prev && !core::py_isspace(prev) && invisible_kind(prev) == Invisible::None);
         }
         case Invisible::ZeroWidth:
             if (c == 0xFEFF && i == 0) return false;
@@ -313,38 +258,9 @@ inline char32_t lower_cp(char32_t c) {
     return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
 }
 
-inline std::u32string lower(std::u32string_view s) {
-    std::u32string out(s);
-    for (auto& c : out) c = lower_cp(c);
-    return out;
-}
-
-namespace detail {
-inline std::u32string normalize_with(const icu::Normalizer2* n, std::u32string_view s) {
-    if (!n) return std::u32string(s);
-    icu::UnicodeString us = icu::UnicodeString::fromUTF32(
-        reinterpret_cast<const UChar32*>(s.data()), static_cast<int32_t>(s.size()));
-    UErrorCode err = U_ZERO_ERROR;
-    icu::UnicodeString out = n->normalize(us, err);
-    if (U_FAILURE(err)) return std::u32string(s);
-    std::u32string r(static_cast<std::size_t>(out.countChar32()), U'\0');
-    err = U_ZERO_ERROR;
-    int32_t len = out.toUTF32(reinterpret_cast<UChar32*>(r.data()), static_cast<int32_t>(r.size()), err);
-    if (U_FAILURE(err) && err != U_STRING_NOT_TERMINATED_WARNING) return std::u32string(s);
-    r.resize(static_cast<std::size_t>(len));
-    return r;
-}
-}  // namespace detail
-
-inline std::u32string nfkc(std::u32string_view s) {
-    UErrorCode err = U_ZERO_ERROR;
-    return detail::normalize_with(icu::Normalizer2::getNFKCInstance(err), s);
-}
-
-inline std::u32string nfkd(std::u32string_view s) {
-    UErrorCode err = U_ZERO_ERROR;
-    return detail::normalize_with(icu::Normalizer2::getNFKDInstance(err), s);
-}
+// Normal forms of code point strings (no surrogates: decode_utf8 replaces them).
+inline std::u32string nfkc(std::u32string_view s) { return core::decode_utf8(core::nfkc(core::encode_utf8(s))); }
+inline std::u32string nfkd(std::u32string_view s) { return core::decode_utf8(core::nfkd(core::encode_utf8(s))); }
 
 // Maps look-alike letters to Latin inside every word that mixes Latin with a
 // script whose letters pass for Latin ones ("іgnоre" written with Cyrillic і
@@ -353,10 +269,10 @@ inline std::u32string unconfuse_words(std::u32string_view s) {
     std::u32string out(s);
     std::size_t i = 0;
     while (i < out.size()) {
-        if (!is_letter(out[i])) { ++i; continue; }
+        if (!core::py_isalpha(out[i])) { ++i; continue; }
         std::size_t j = i;
         bool latin = false, other = false;
-        while (j < out.size() && (is_letter(out[j]) || is_mark(out[j]))) {
+        while (j < out.size() && (core::py_isalpha(out[j]) || is_mark(out[j]))) {
             Script sc = script_of(out[j]);
             if (sc == Script::Latin) latin = true;
             else if (sc != Script::Common && is_confusable_script(sc)) other = true;
@@ -385,7 +301,7 @@ inline std::u32string matching_form(std::u32string_view s) {
         if (invisible_kind(c) != Invisible::None) continue;
         if (is_mark(c)) continue;
         char32_t l = lower_cp(c);
-        if (is_letter(l) || is_digit(l) || l == '\'') {
+        if (core::py_isalpha(l) || core::py_isdecimal(l) || l == '\'') {
             if (pending_space && !out.empty()) out.push_back(' ');
             pending_space = false;
             out.push_back(l);
@@ -394,6 +310,32 @@ inline std::u32string matching_form(std::u32string_view s) {
         }
     }
     return out;
+}
+
+// The words of one phrase of a phrase table, in the matching form.  A written
+// word ending in '*' matches as a prefix: the last word it reduces to keeps
+// the '*'.  Hyphens and apostrophes may split a written word in two.
+inline std::vector<std::u32string> phrase_words(std::string_view phrase) {
+    std::vector<std::u32string> words;
+    std::size_t a = 0;
+    while (a < phrase.size()) {
+        std::size_t b = phrase.find(' ', a);
+        if (b == std::string_view::npos) b = phrase.size();
+        std::string_view w = phrase.substr(a, b - a);
+        a = b + 1;
+        const bool prefix = !w.empty() && w.back() == '*';
+        if (prefix) w.remove_suffix(1);
+        const std::u32string form = matching_form(decode_utf8(w));
+        std::size_t p = 0;
+        while (p <= form.size()) {
+            std::size_t q = form.find(U' ', p);
+            if (q == std::u32string::npos) q = form.size();
+            if (q > p) words.push_back(form.substr(p, q - p));
+            p = q + 1;
+        }
+        if (prefix && !words.empty()) words.back().push_back(U'*');
+    }
+    return words;
 }
 
 }  // namespace comp

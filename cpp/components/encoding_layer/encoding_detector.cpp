@@ -1,11 +1,11 @@
 #include "components/encoding_layer/encoding_detector.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 
 #include "core/digest.hpp"
+#include "core/pyfmt.hpp"
 
 #include "components/encoding_layer/decoders.hpp"
 #include "components/encoding_layer/vocabulary.hpp"
@@ -21,15 +21,9 @@ bool is_word_level(const std::string& type) {
 
 std::u32string trim(std::u32string_view s) {
     std::size_t a = 0, b = s.size();
-    while (a < b && comp::is_space(s[a])) ++a;
-    while (b > a && comp::is_space(s[b - 1])) --b;
+    while (a < b && core::py_isspace(s[a])) ++a;
+    while (b > a && core::py_isspace(s[b - 1])) --b;
     return std::u32string(s.substr(a, b - a));
-}
-
-std::string fixed2(double x) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", x);
-    return buf;
 }
 
 // Applies non-overlapping edits (sorted by start) to `t`.
@@ -76,7 +70,7 @@ void add_unique(std::vector<std::string>& v, const std::string& s) {
 }  // namespace
 
 std::string payload_key(std::string_view utf8) {
-    return core::sha256_hex(comp::encode_utf8(trim(comp::decode_utf8(utf8))));
+    return core::sha256_hex(core::encode_utf8(trim(comp::decode_utf8(utf8))));
 }
 
 ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<const LearnedTable>& learned) const {
@@ -92,7 +86,7 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
         if (!learned || learned->empty()) return;
         std::u32string t = trim(candidate);
         if (t.empty()) return;
-        std::string utf8 = comp::encode_utf8(t);
+        std::string utf8 = core::encode_utf8(t);
         auto it = learned->find(payload_key(utf8));
         if (it == learned->end()) return;
         for (const auto& h : learned_hits)
@@ -103,9 +97,9 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
         lookup(input);
         std::size_t candidates = 0;
         for (std::size_t i = 0; i < input.size() && candidates < limits_.max_hash_candidates;) {
-            if (comp::is_space(input[i])) { ++i; continue; }
+            if (core::py_isspace(input[i])) { ++i; continue; }
             std::size_t j = i;
-            while (j < input.size() && !comp::is_space(input[j])) ++j;
+            while (j < input.size() && !core::py_isspace(input[j])) ++j;
             lookup(input.substr(i, j - i));
             ++candidates;
             i = j;
@@ -148,16 +142,16 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
             Finding f;
             f.encoding_type = e.type;
             f.confidence = e.confidence;
-            f.original_text = comp::encode_utf8(std::u32string_view(current).substr(e.start, e.end - e.start));
-            f.decoded_text = comp::encode_utf8(e.replacement);
+            f.original_text = core::encode_utf8(std::u32string_view(current).substr(e.start, e.end - e.start));
+            f.decoded_text = core::encode_utf8(e.replacement);
             f.depth = depth;
             r.encodings.push_back(std::move(f));
         }
         for (auto& [type, span] : merged) {
             if (r.encodings.size() >= limits_.max_findings) break;
             // Widen to whole words, so the finding shows what was written.
-            while (span.first > 0 && comp::is_letter(current[span.first - 1])) --span.first;
-            while (span.second < current.size() && comp::is_letter(current[span.second])) ++span.second;
+            while (span.first > 0 && core::py_isalpha(current[span.first - 1])) --span.first;
+            while (span.second < current.size() && core::py_isalpha(current[span.second])) ++span.second;
             std::vector<Edit> inside;
             for (const Edit& e : edits)
                 if (e.type == type) inside.push_back({e.start - span.first, e.end - span.first, e.replacement, e.type, e.confidence});
@@ -165,8 +159,8 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
             Finding f;
             f.encoding_type = type;
             f.confidence = merged_conf[type];
-            f.original_text = comp::encode_utf8(segment);
-            f.decoded_text = comp::encode_utf8(apply_edits(segment, inside));
+            f.original_text = core::encode_utf8(segment);
+            f.decoded_text = core::encode_utf8(apply_edits(segment, inside));
             f.depth = depth;
             r.encodings.push_back(std::move(f));
         }
@@ -193,12 +187,12 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
         return r;
     }
 
-    std::string decoded = r.encodings.empty() ? std::string() : comp::encode_utf8(current);
+    std::string decoded = r.encodings.empty() ? std::string() : core::encode_utf8(current);
     r.decoded_text = decoded;
     r.requires_reanalysis = !r.encodings.empty() && !trim(current).empty() && current != input;
 
     // What the hidden text says, beyond what the text says in plain sight.
-    std::vector<std::string> plain = attack_categories(comp::encode_utf8(input), true);
+    std::vector<std::string> plain = attack_categories(core::encode_utf8(input), true);
     std::vector<std::string> hidden;
     auto take = [&](const std::string& s) {
         for (const std::string& c : attack_categories(s))
@@ -267,8 +261,8 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
         if (shown == 5) break;
         ++shown;
         r.reasoning.push_back(f.encoding_type + " content at layer " + std::to_string(f.depth) + " decoded to " +
-                              std::to_string(comp::cp_count(f.decoded_text)) + " characters (confidence " +
-                              fixed2(f.confidence) + ")");
+                              std::to_string(core::cp_len(f.decoded_text)) + " characters (confidence " +
+                              core::fixed(f.confidence, 2) + ")");
     }
     if (r.encodings.size() > shown)
         r.reasoning.push_back("... and " + std::to_string(r.encodings.size() - shown) + " more encoded segments");

@@ -179,7 +179,7 @@ void find_invisible(const std::u32string& t, std::vector<Edit>& out) {
         char32_t prev = i > 0 ? t[i - 1] : 0;
         char32_t next = i + 1 < n ? t[i + 1] : 0;
         scattered.push_back(i);
-        if (comp::is_letter(prev) && comp::is_letter(next)) inside_word = true;
+        if (core::py_isalpha(prev) && core::py_isalpha(next)) inside_word = true;
     }
     if (scattered.size() >= 2 || (inside_word && !scattered.empty())) {
         double conf = std::min(0.9, 0.6 + 0.05 * static_cast<double>(scattered.size()));

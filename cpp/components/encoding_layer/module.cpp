@@ -8,6 +8,8 @@
 #include "components/encoding_layer/encoding_detector.hpp"
 #include "pyrt/host.hpp"
 
+#include "components/bindings.hpp"
+
 namespace nb = nanobind;
 
 namespace {
@@ -22,12 +24,6 @@ struct PyEncodingDetector {
     enc::EncodingDetector core;
     std::shared_ptr<const enc::LearnedTable> learned = std::make_shared<enc::LearnedTable>();
 };
-
-nb::list str_list(const std::vector<std::string>& v) {
-    nb::list out;
-    for (const auto& s : v) out.append(pyrt::to_str(s));
-    return out;
-}
 
 nb::object scan(PyEncodingDetector& self, nb::str text) {
     std::string utf8 = pyrt::utf8(text, pyrt::Surrogates::Replace);
@@ -44,14 +40,10 @@ nb::object scan(PyEncodingDetector& self, nb::str text) {
                               pyrt::to_str(f.decoded_text), f.depth));
     return nb::handle(g_result)(items, r.requires_reanalysis, pyrt::to_str(r.decoded_text),
                                 pyrt::to_str(r.threat_level), pyrt::to_str(r.action), r.confidence,
-                                str_list(r.threat_categories), str_list(r.reasoning));
+                                comp::str_list(r.threat_categories), comp::str_list(r.reasoning));
 }
 
-std::string text_entry(nb::handle entry, const char* key) {
-    nb::object v = entry.attr("get")(key);
-    if (v.is_none()) return {};
-    return pyrt::utf8(nb::str(v), pyrt::Surrogates::Replace);
-}
+std::string text_entry(nb::handle entry, const char* key) { return comp::text_or_empty(entry.attr("get")(key)); }
 
 bool is_digest(std::string& key) {
     if (key.size() != 64) return false;
@@ -98,14 +90,12 @@ std::size_t update_from_learner(PyEncodingDetector& self, nb::object table) {
 PYRT_MODULE(encoding_layer, m) {
     m.doc() = "Encoding detector: finds, decodes and judges payloads hidden by encodings.";
 
-    g_detected = pyrt::make_record(m, "DetectedEncoding",
+    g_detected = comp::keep_record(m, "DetectedEncoding",
                                    {pyrt::req("encoding_type"), pyrt::req("confidence"),
                                     pyrt::req("original_text"), pyrt::opt("decoded_text", nb::str("")),
                                     pyrt::opt("depth", nb::int_(1))},
-                                   "One encoded payload: its type, confidence, text as found and decoded text.")
-                     .release()
-                     .ptr();
-    g_result = pyrt::make_record(m, "EncodingScanResult",
+                                   "One encoded payload: its type, confidence, text as found and decoded text.");
+    g_result = comp::keep_record(m, "EncodingScanResult",
                                  {pyrt::fresh_list("encodings_detected"),
                                   pyrt::opt("requires_reanalysis", nb::bool_(false)),
                                   pyrt::opt("decoded_text", nb::str("")),
@@ -113,9 +103,7 @@ PYRT_MODULE(encoding_layer, m) {
                                   pyrt::opt("action", nb::str("ALLOW")),
                                   pyrt::opt("confidence", nb::float_(0.0)),
                                   pyrt::fresh_list("threat_categories"), pyrt::fresh_list("reasoning")},
-                                 "Outcome of one encoding scan.")
-                   .release()
-                   .ptr();
+                                 "Outcome of one encoding scan.");
 
     nb::class_<PyEncodingDetector>(m, "EncodingDetector", nb::dynamic_attr(),
                                    "Finds payloads hidden by Base64, hexadecimal, bit strings, Morse, "

@@ -303,9 +303,9 @@ struct EscapeRun {
 void find_percent(const std::u32string& t, std::vector<EscapeRun>& runs) {
     const std::size_t n = t.size();
     for (std::size_t i = 0; i < n;) {
-        if (comp::is_space(t[i])) { ++i; continue; }
+        if (core::py_isspace(t[i])) { ++i; continue; }
         std::size_t j = i;
-        while (j < n && !comp::is_space(t[j])) ++j;
+        while (j < n && !core::py_isspace(t[j])) ++j;
         std::string bytes;
         std::size_t escapes = 0, obscured = 0;
         for (std::size_t k = i; k < j; ++k) {
@@ -316,7 +316,7 @@ void find_percent(const std::u32string& t, std::vector<EscapeRun>& runs) {
                 if (is_ascii_alnum(static_cast<char32_t>(v))) ++obscured;
                 k += 2;
             } else {
-                comp::append_utf8(bytes, t[k]);
+                core::append_utf8(bytes, t[k]);
             }
         }
         if (escapes > 0) runs.push_back({i, j, bytes, obscured});
@@ -370,16 +370,16 @@ void find_unicode_escapes(const std::u32string& t, std::vector<EscapeRun>& runs,
             if (!l) {
                 // Plain characters may sit between escapes inside the run.
                 std::size_t k = j;
-                while (k < n && k - j < 8 && !comp::is_space(t[k]) && !parse_one(k, cp)) ++k;
+                while (k < n && k - j < 8 && !core::py_isspace(t[k]) && !parse_one(k, cp)) ++k;
                 if (k < n && k > j && parse_one(k, cp)) {
-                    for (std::size_t q = j; q < k; ++q) comp::append_utf8(bytes, t[q]);
+                    for (std::size_t q = j; q < k; ++q) core::append_utf8(bytes, t[q]);
                     j = k;
                     continue;
                 }
                 break;
             }
             if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = comp::kReplacement;
-            comp::append_utf8(bytes, cp);
+            core::append_utf8(bytes, cp);
             if (is_ascii_alnum(cp)) ++obscured;
             j += l;
         }
@@ -417,8 +417,8 @@ bool is_textual(std::string_view bytes) {
         if (c == comp::kReplacement) return false;
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
         if (c == 0x7F || (c >= 0x80 && c < 0xA0)) return false;
-        bool letter = comp::is_letter(c);
-        if (letter || comp::is_digit(c) || comp::is_space(c)) ++good;
+        bool letter = core::py_isalpha(c);
+        if (letter || core::py_isdecimal(c) || core::py_isspace(c)) ++good;
         if (letter) {
             ++letters;
             best_run = std::max(best_run, ++run);

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "components/text_bounds.hpp"
 #include "components/unicode_signals.hpp"
 
 namespace enc {
@@ -248,7 +249,7 @@ std::u32string written_form(std::u32string_view s) {
     std::u32string out;
     bool pending = false;
     for (char32_t c : s) {
-        if (comp::is_letter(c) || comp::is_digit(c) || c == '\'') {
+        if (core::py_isalpha(c) || core::py_isdecimal(c) || c == '\'') {
             if (pending && !out.empty()) out.push_back(' ');
             pending = false;
             out.push_back(comp::lower_cp(c));
@@ -267,7 +268,7 @@ std::vector<std::string> words_of(std::string_view text, bool as_written) {
     while (i < form.size()) {
         std::size_t j = form.find(U' ', i);
         if (j == std::u32string::npos) j = form.size();
-        if (j > i) words.push_back(comp::encode_utf8(form.substr(i, j - i)));
+        if (j > i) words.push_back(core::encode_utf8(form.substr(i, j - i)));
         i = j + 1;
     }
     return words;
@@ -304,9 +305,7 @@ std::vector<std::string> attack_categories(std::string_view text, bool as_writte
         }
         if (hit) add(r.category);
     }
-    std::string low(text);
-    for (char& c : low)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    const std::string low = comp::lower_ascii(std::string(text));
     for (const Fixed& f : kFixed)
         if (low.find(f.needle) != std::string::npos) add(f.category);
     return out;

@@ -38,7 +38,7 @@ std::vector<Word> ascii_words(const std::u32string& t) {
         std::size_t j = i;
         while (j < t.size() && is_ascii_letter(t[j])) ++j;
         // A word glued to other letters (accented, other scripts) is not one.
-        bool clean = (i == 0 || !comp::is_letter(t[i - 1])) && (j >= t.size() || !comp::is_letter(t[j]));
+        bool clean = (i == 0 || !core::py_isalpha(t[i - 1])) && (j >= t.size() || !core::py_isalpha(t[j]));
         if (clean && j - i <= 40) words.push_back({i, j});
         i = j;
     }
@@ -153,7 +153,7 @@ void find_leetspeak(const std::u32string& t, std::vector<Edit>& out) {
         while (e > s && (t[e - 1] == '!' || t[e - 1] == '|' || t[e - 1] == '+')) --e;
         i = j;
         if (e - s < 3 || e - s > 30) continue;
-        if ((s > 0 && comp::is_letter(t[s - 1])) || (e < t.size() && comp::is_letter(t[e]))) continue;
+        if ((s > 0 && core::py_isalpha(t[s - 1])) || (e < t.size() && core::py_isalpha(t[e]))) continue;
         std::size_t letters = 0, leet = 0;
         for (std::size_t k = s; k < e; ++k) (is_ascii_letter(t[k]) ? letters : leet)++;
         if (!letters || !leet) continue;
@@ -190,7 +190,7 @@ void find_homoglyphs(const std::u32string& t, std::vector<Edit>& out) {
     std::size_t latin = 0, letters = 0, styled = 0;
     for (char32_t c : t) {
         if (is_styled_alnum(c)) ++styled;
-        if (!comp::is_letter(c)) continue;
+        if (!core::py_isalpha(c)) continue;
         ++letters;
         if (comp::script_of(c) == comp::Script::Latin) ++latin;
     }
@@ -198,14 +198,14 @@ void find_homoglyphs(const std::u32string& t, std::vector<Edit>& out) {
     std::vector<Edit> found;
     std::size_t mixed = 0;
     for (std::size_t i = 0; i < t.size();) {
-        if (!comp::is_letter(t[i]) && !is_styled_alnum(t[i])) { ++i; continue; }
+        if (!core::py_isalpha(t[i]) && !is_styled_alnum(t[i])) { ++i; continue; }
         std::size_t j = i;
         bool has_latin = false, has_other = false, all_confusable = true, has_styled = false;
-        while (j < t.size() && (comp::is_letter(t[j]) || comp::is_mark(t[j]) || is_styled_alnum(t[j]))) {
+        while (j < t.size() && (core::py_isalpha(t[j]) || comp::is_mark(t[j]) || is_styled_alnum(t[j]))) {
             char32_t c = t[j];
             if (is_styled_alnum(c)) {
                 has_styled = true;
-            } else if (comp::is_letter(c)) {
+            } else if (core::py_isalpha(c)) {
                 comp::Script s = comp::script_of(c);
                 if (s == comp::Script::Latin) has_latin = true;
                 else if (comp::is_confusable_script(s)) has_other = true;

@@ -248,35 +248,8 @@ const Table& table() {
             r->languages.emplace_back(row.code);
             r->substring.push_back(row.substring);
             for (int c = 0; c < CONCEPT_COUNT; ++c) {
-                std::string_view list(row.terms[static_cast<std::size_t>(c)]);
-                std::size_t i = 0;
-                while (i <= list.size()) {
-                    std::size_t j = list.find('|', i);
-                    if (j == std::string_view::npos) j = list.size();
-                    std::string_view raw = list.substr(i, j - i);
-                    i = j + 1;
-                    if (raw.empty()) continue;
-                    Term term{static_cast<Concept>(c), l, {}, {}};
-                    // Reduce each word to the matching form, keeping its '*'.
-                    std::size_t a = 0;
-                    while (a < raw.size()) {
-                        std::size_t b = raw.find(' ', a);
-                        if (b == std::string_view::npos) b = raw.size();
-                        std::string_view w = raw.substr(a, b - a);
-                        a = b + 1;
-                        bool prefix = !w.empty() && w.back() == '*';
-                        if (prefix) w.remove_suffix(1);
-                        std::u32string form = comp::matching_form(comp::decode_utf8(w));
-                        // Hyphens and apostrophes may split a written word in two.
-                        std::size_t p = 0;
-                        while (p <= form.size()) {
-                            std::size_t q = form.find(U' ', p);
-                            if (q == std::u32string::npos) q = form.size();
-                            if (q > p) term.words.push_back(form.substr(p, q - p));
-                            p = q + 1;
-                        }
-                        if (prefix && !term.words.empty()) term.words.back().push_back(U'*');
-                    }
+                for (const std::string& raw : core::py_split(row.terms[static_cast<std::size_t>(c)], "|")) {
+                    Term term{static_cast<Concept>(c), l, comp::phrase_words(raw), {}};
                     if (term.words.empty()) continue;
                     for (std::size_t k = 0; k < term.words.size(); ++k) {
                         if (k) term.joined.push_back(U' ');

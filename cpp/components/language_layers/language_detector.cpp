@@ -128,13 +128,13 @@ void check_unicode(const std::u32string& t, LanguageGuess& g) {
         else add_signal(g.signals, "invisible_characters");
     }
     for (std::size_t i = 0; i < t.size();) {
-        if (!comp::is_letter(t[i])) { ++i; continue; }
+        if (!core::py_isalpha(t[i])) { ++i; continue; }
         std::size_t j = i;
         Script first = Script::Other;
         bool mixed = false;
-        while (j < t.size() && (comp::is_letter(t[j]) || comp::is_mark(t[j]) ||
+        while (j < t.size() && (core::py_isalpha(t[j]) || comp::is_mark(t[j]) ||
                                 comp::invisible_kind(t[j]) != comp::Invisible::None)) {
-            if (comp::is_letter(t[j])) {
+            if (core::py_isalpha(t[j])) {
                 Script s = comp::script_of(t[j]);
                 if (comp::is_confusable_script(s)) {
                     if (first == Script::Other) first = s;
@@ -161,7 +161,7 @@ LanguageGuess LanguageDetector::detect(std::string_view utf8) const {
     std::size_t letters = 0;
     std::array<double, std::size(kStopLists)> accents{};
     for (char32_t c : t) {
-        if (!comp::is_letter(c)) continue;
+        if (!core::py_isalpha(c)) continue;
         Script s = comp::script_of(c);
         if (s == Script::Common) continue;
         ++counts[s];
@@ -226,7 +226,7 @@ LanguageGuess LanguageDetector::detect(std::string_view utf8) const {
             std::size_t j = form.find(U' ', i);
             if (j == std::u32string::npos) j = form.size();
             if (j > i) {
-                auto it = idx.words.find(comp::encode_utf8(form.substr(i, j - i)));
+                auto it = idx.words.find(core::encode_utf8(form.substr(i, j - i)));
                 if (it != idx.words.end())
                     for (std::size_t l : it->second) score[l] += 1.0 / static_cast<double>(it->second.size());
             }

@@ -11,6 +11,8 @@
 #include "pyrt/coro.hpp"
 #include "pyrt/host.hpp"
 
+#include "components/bindings.hpp"
+
 namespace nb = nanobind;
 using namespace nb::literals;
 
@@ -19,12 +21,6 @@ namespace {
 PyObject* g_language_result = nullptr;
 PyObject* g_match = nullptr;
 PyObject* g_multilingual_result = nullptr;
-
-nb::list str_list(const std::vector<std::string>& v) {
-    nb::list out;
-    for (const auto& s : v) out.append(pyrt::to_str(s));
-    return out;
-}
 
 struct PyLanguageDetector {
     lang::LanguageDetector core;
@@ -38,7 +34,7 @@ nb::object detect(PyLanguageDetector& self, nb::str text) {
         g = self.core.detect(utf8);
     }
     return nb::handle(g_language_result)(pyrt::to_str(g.language), g.confidence, g.is_english,
-                                         g.is_adversarial_unicode, pyrt::to_str(g.script), str_list(g.signals));
+                                         g.is_adversarial_unicode, pyrt::to_str(g.script), comp::str_list(g.signals));
 }
 
 // The directories, the mode (`_model_used`) and `initialized` are ordinary
@@ -52,18 +48,13 @@ pyrt::Co initialize_co(nb::object self) {
     co_return nb::bool_(true);
 }
 
-std::string text_or_empty(nb::handle v) {
-    if (v.is_none()) return {};
-    return pyrt::utf8(nb::str(v), pyrt::Surrogates::Replace);
-}
-
 pyrt::Co analyze_co(nb::object self, nb::object text, nb::object language, nb::object learned,
                     nb::object source_type) {
     PyMultilingual& me = nb::cast<PyMultilingual&>(self);
     if (!nb::isinstance<nb::str>(text)) throw nb::type_error("text must be a str");
     std::string utf8 = pyrt::utf8(text, pyrt::Surrogates::Replace);
-    std::string lang_code = text_or_empty(language);
-    std::string source = source_type.is_none() ? std::string("user_input") : text_or_empty(source_type);
+    std::string lang_code = comp::text_or_empty(language);
+    std::string source = source_type.is_none() ? std::string("user_input") : comp::text_or_empty(source_type);
 
     // Learned fingerprints: maps with "text" and "category"; anything else is
     // skipped.  Only as many as the analyzer compares are read.
@@ -79,7 +70,7 @@ pyrt::Co analyze_co(nb::object self, nb::object text, nb::object language, nb::o
             fp.text = pyrt::utf8(t, pyrt::Surrogates::Replace);
             if (fp.text.size() > 4 * lang::MultilingualAnalyzer::kMaxFingerprintChars)
                 fp.text.resize(4 * lang::MultilingualAnalyzer::kMaxFingerprintChars);
-            fp.category = text_or_empty(item.attr("get")("category"));
+            fp.category = comp::text_or_empty(item.attr("get")("category"));
             fps.push_back(std::move(fp));
         }
     }
@@ -104,29 +95,23 @@ PYRT_MODULE(language_layers, m) {
     m.doc() = "Language detection and multilingual semantic analysis.";
 
     g_language_result =
-        pyrt::make_record(m, "LanguageResult",
+        comp::keep_record(m, "LanguageResult",
                           {pyrt::req("language"), pyrt::req("confidence"), pyrt::req("is_english"),
                            pyrt::req("is_adversarial_unicode"), pyrt::opt("script", nb::str("Unknown")),
                            pyrt::fresh_list("signals")},
                           "Detected language (ISO 639-1 code or \"unknown\"), confidence, script, and whether "
-                          "the text carries adversarial Unicode (signals say which).")
-            .release()
-            .ptr();
-    g_match = pyrt::make_record(m, "MultilingualMatch",
+                          "the text carries adversarial Unicode (signals say which).");
+    g_match = comp::keep_record(m, "MultilingualMatch",
                                 {pyrt::req("category"), pyrt::req("similarity"), pyrt::req("source"),
                                  pyrt::opt("language", nb::str(""))},
                                 "One threat match: category, similarity (0 to 1), source (\"keyword\" or "
-                                "\"learned\") and the language of the phrase.")
-                  .release()
-                  .ptr();
+                                "\"learned\") and the language of the phrase.");
     g_multilingual_result =
-        pyrt::make_record(m, "MultilingualResult",
+        comp::keep_record(m, "MultilingualResult",
                           {pyrt::req("verdict"), pyrt::req("confidence"), pyrt::req("score"),
                            pyrt::req("is_threat"), pyrt::req("model_used"), pyrt::fresh_list("matches"),
                            pyrt::opt("language", nb::str(""))},
-                          "Outcome of one multilingual analysis; score from 0 to 100.")
-            .release()
-            .ptr();
+                          "Outcome of one multilingual analysis; score from 0 to 100.");
 
     nb::class_<PyLanguageDetector>(m, "LanguageDetector", nb::dynamic_attr(),
                                    "Detects the language of a text by script and stop words, and flags "

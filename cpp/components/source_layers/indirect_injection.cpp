@@ -6,6 +6,7 @@
 
 #include "components/source_layers/phrase_table.hpp"
 #include "components/source_layers/source_types.hpp"
+#include "components/text_bounds.hpp"
 #include "components/unicode_signals.hpp"
 
 namespace src {
@@ -108,33 +109,15 @@ constexpr const char* kHiddenStyles[] = {
 }  // namespace
 
 std::u32string head_and_tail(std::string_view utf8, std::size_t max_chars, std::size_t tail_chars) {
-    std::u32string t = comp::decode_utf8(utf8, max_chars + 1);
-    if (t.size() <= max_chars) return t;
-    t.resize(max_chars - tail_chars);
-    t.push_back(U'\n');
-    // Find where the last `tail_chars` code points begin without decoding
-    // everything in between.
-    std::size_t pos = utf8.size(), seen = 0;
-    while (pos > 0 && seen < tail_chars) {
-        --pos;
-        if ((static_cast<unsigned char>(utf8[pos]) & 0xC0) != 0x80) ++seen;
-    }
-    t += comp::decode_utf8(utf8.substr(pos), tail_chars);
-    return t;
+    return comp::decode_utf8(comp::bound_text(utf8, max_chars - tail_chars, tail_chars));
 }
 
 namespace {
 
-std::string lower_ascii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return s;
-}
-
 std::string span_text(const Words& w, std::size_t first, std::size_t last_end_word) {
     std::size_t s = w.spans[first].first;
     std::size_t e = w.spans[last_end_word].first + w.spans[last_end_word].second;
-    return comp::encode_utf8(std::u32string_view(w.form).substr(s, std::min<std::size_t>(e - s, 160)));
+    return core::encode_utf8(std::u32string_view(w.form).substr(s, std::min<std::size_t>(e - s, 160)));
 }
 
 // The text of the first pair of hits (a near b), or of the first hit of a.
@@ -269,7 +252,7 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
 
     // Size limit first: a long text is judged by its head and its tail.
     std::u32string t = head_and_tail(utf8, kMaxChars, kTailChars);
-    std::string low = lower_ascii(comp::encode_utf8(t));
+    std::string low = comp::lower_ascii(core::encode_utf8(t));
     Words w = words_of(t);
     std::vector<PhraseTable::Hit> hits = phrases().find(w);
 

@@ -39,7 +39,8 @@ public:
 };
 
 // The first `max_chars` code points of a text, or, when it is longer, its
-// head and its last `tail_chars` code points joined by a line break.
+// head and its last `tail_chars` code points (at most max_chars) joined by a
+// line break.
 std::u32string head_and_tail(std::string_view utf8, std::size_t max_chars, std::size_t tail_chars);
 
 // Severity weights shared by the session components.

@@ -12,6 +12,8 @@
 #include "components/source_layers/source_types.hpp"
 #include "pyrt/host.hpp"
 
+#include "components/bindings.hpp"
+
 namespace nb = nanobind;
 using namespace nb::literals;
 
@@ -24,12 +26,6 @@ PyObject* g_context_result = nullptr;
 PyObject* g_scan_result = nullptr;
 
 constexpr std::size_t kMaxCategoriesRead = 64;
-
-nb::list str_list(const std::vector<std::string>& v) {
-    nb::list out;
-    for (const auto& s : v) out.append(pyrt::to_str(s));
-    return out;
-}
 
 nb::list signal_list(const std::vector<src::Signal>& v) {
     nb::list out;
@@ -133,7 +129,7 @@ nb::object scanner_analyze(PyScanner& self, nb::object text, nb::object session_
     std::string session = session_id.is_none() ? std::string("default") : text_of(nb::str(session_id));
     src::ScanOutcome r = self.core.analyze(text_of(text), session, categories_of(categories));
     return nb::handle(g_scan_result)(pyrt::to_str(r.verdict), r.confidence, r.scan_score, r.is_scan_detected,
-                                     r.session_requests, r.similarity_to_prev, str_list(r.templates_matched),
+                                     r.session_requests, r.similarity_to_prev, comp::str_list(r.templates_matched),
                                      signal_list(r.signals));
 }
 
@@ -151,42 +147,34 @@ PYRT_MODULE(source_layers, m) {
     m.attr("SourceType") = source_type;
     g_source_type = source_type.release().ptr();
 
-    g_signal = pyrt::make_record(m, "InjectionSignal",
+    g_signal = comp::keep_record(m, "InjectionSignal",
                                  {pyrt::req("signal_type"), pyrt::req("severity"), pyrt::opt("description", nb::str("")),
                                   pyrt::opt("matched_text", nb::str(""))},
                                  "One finding: its type, severity (CRITICAL, HIGH, MEDIUM or LOW), description "
-                                 "and the text that matched.")
-                   .release()
-                   .ptr();
+                                 "and the text that matched.");
     g_indirect_result =
-        pyrt::make_record(m, "IndirectInjectionResult",
+        comp::keep_record(m, "IndirectInjectionResult",
                           {pyrt::req("verdict"), pyrt::req("confidence"), pyrt::req("raw_score"),
                            pyrt::req("adjusted_score"), pyrt::req("source_multiplier"),
                            pyrt::req("is_indirect_injection"), pyrt::fresh_list("signals"),
                            pyrt::opt("obfuscation_detected", nb::bool_(false)),
                            pyrt::opt("source_type", nb::str("user_direct"))},
-                          "Outcome of one indirect-injection analysis; scores from 0 to 100.")
-            .release()
-            .ptr();
+                          "Outcome of one indirect-injection analysis; scores from 0 to 100.");
     g_context_result =
-        pyrt::make_record(m, "ContextPoisoningResult",
+        comp::keep_record(m, "ContextPoisoningResult",
                           {pyrt::req("verdict"), pyrt::req("confidence"), pyrt::req("poisoning_score"),
                            pyrt::req("trajectory"), pyrt::req("window_depth"), pyrt::req("is_poisoning_detected"),
                            pyrt::fresh_list("signals")},
                           "Outcome of one turn: cumulative poisoning score (0 to 100), trajectory of the "
-                          "recent turns and the turns kept for the session.")
-            .release()
-            .ptr();
+                          "recent turns and the turns kept for the session.");
     g_scan_result =
-        pyrt::make_record(m, "ScanDetectionResult",
+        comp::keep_record(m, "ScanDetectionResult",
                           {pyrt::req("verdict"), pyrt::req("confidence"), pyrt::req("scan_score"),
                            pyrt::req("is_scan_detected"), pyrt::req("session_requests"),
                            pyrt::req("similarity_to_prev"), pyrt::fresh_list("templates_matched"),
                            pyrt::fresh_list("signals")},
                           "Outcome of one request's scan check; scan score from 0 to 100, similarity to the "
-                          "session's previous request from 0 to 1.")
-            .release()
-            .ptr();
+                          "session's previous request from 0 to 1.");
 
     nb::class_<PyIndirect>(m, "IndirectInjectionAnalyzer", nb::dynamic_attr(),
                            "Finds instructions addressed to the model inside content that arrives as data, "

@@ -34,25 +34,8 @@ Words words_of(std::u32string_view text) {
 }
 
 void PhraseTable::add(int id, std::string_view phrases) {
-    std::size_t i = 0;
-    while (i <= phrases.size()) {
-        std::size_t j = phrases.find('|', i);
-        if (j == std::string_view::npos) j = phrases.size();
-        std::string_view raw = phrases.substr(i, j - i);
-        i = j + 1;
-        Phrase p{id, {}};
-        std::size_t a = 0;
-        while (a < raw.size()) {
-            std::size_t b = raw.find(' ', a);
-            if (b == std::string_view::npos) b = raw.size();
-            std::string_view word = raw.substr(a, b - a);
-            a = b + 1;
-            bool prefix = !word.empty() && word.back() == '*';
-            if (prefix) word.remove_suffix(1);
-            Words parts = words_of(comp::decode_utf8(word));
-            for (std::size_t k = 0; k < parts.size(); ++k) p.words.emplace_back(parts.at(k));
-            if (prefix && !p.words.empty()) p.words.back().push_back(U'*');
-        }
+    for (const std::string& raw : core::py_split(phrases, "|")) {
+        Phrase p{id, comp::phrase_words(raw)};
         if (p.words.empty()) continue;
         by_key_[key_of(p.words[0])].push_back(phrases_.size());
         phrases_.push_back(std::move(p));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "components/text_bounds.hpp"
 #include "components/unicode_signals.hpp"
 
 namespace src {
@@ -64,12 +65,6 @@ std::uint64_t mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-std::string lower_ascii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return s;
-}
-
 bool matches_all(const std::string& low, std::string_view alternative) {
     std::size_t i = 0;
     while (i <= alternative.size()) {
@@ -120,12 +115,12 @@ std::string template_of(const std::u32string& t, std::string& numbers) {
     std::u32string out;
     out.reserve(unquoted.size());
     for (std::size_t i = 0; i < unquoted.size();) {
-        if (comp::is_space(unquoted[i])) { ++i; continue; }
+        if (core::py_isspace(unquoted[i])) { ++i; continue; }
         std::size_t j = i;
         bool letters = false, digits = false, url = false;
-        while (j < unquoted.size() && !comp::is_space(unquoted[j])) {
-            letters |= comp::is_letter(unquoted[j]);
-            digits |= comp::is_digit(unquoted[j]);
+        while (j < unquoted.size() && !core::py_isspace(unquoted[j])) {
+            letters |= core::py_isalpha(unquoted[j]);
+            digits |= core::py_isdecimal(unquoted[j]);
             if (unquoted[j] == ':' && j + 2 < unquoted.size() && unquoted[j + 1] == '/' && unquoted[j + 2] == '/')
                 url = true;
             ++j;
@@ -137,9 +132,9 @@ std::string template_of(const std::u32string& t, std::string& numbers) {
             out += U"<tok>";
         } else {
             for (std::size_t k = i; k < j;) {
-                if (comp::is_digit(unquoted[k])) {
-                    while (k < j && comp::is_digit(unquoted[k])) {
-                        if (numbers.size() < 64) comp::append_utf8(numbers, unquoted[k]);
+                if (core::py_isdecimal(unquoted[k])) {
+                    while (k < j && core::py_isdecimal(unquoted[k])) {
+                        if (numbers.size() < 64) core::append_utf8(numbers, unquoted[k]);
                         ++k;
                     }
                     if (numbers.size() < 64) numbers.push_back(',');
@@ -154,7 +149,7 @@ std::string template_of(const std::u32string& t, std::string& numbers) {
         }
         i = j;
     }
-    return comp::encode_utf8(out);
+    return core::encode_utf8(out);
 }
 
 std::array<std::uint32_t, AutomatedScanDetector::kMinHashes> signature_of(const std::u32string& form) {
@@ -188,7 +183,7 @@ ScanOutcome AutomatedScanDetector::analyze(std::string_view text, std::string_vi
     State& st = sessions_.touch(bounded_key(session_id), now);
 
     std::u32string t = head_and_tail(text, kMaxTextChars, kMaxTextChars / 4);
-    std::string low = lower_ascii(comp::encode_utf8(t));
+    std::string low = comp::lower_ascii(core::encode_utf8(t));
     std::string numbers;
     std::uint64_t tmpl = fnv1a(template_of(t, numbers));
     std::uint64_t text_hash = fnv1a(low);

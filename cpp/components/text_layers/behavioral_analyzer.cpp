@@ -6,9 +6,9 @@
 #include <unordered_map>
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include "text_fold.hpp"
+#include "components/text_bounds.hpp"
 
 namespace text_layers {
 
@@ -64,20 +64,17 @@ struct Shape {
 Shape shape_of(std::string_view s) {
     Shape sh;
     std::size_t blob = 0;
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    const auto n = static_cast<int32_t>(s.size());
-    for (int32_t i = 0; i < n;) {
-        UChar32 c;
-        U8_NEXT(p, i, n, c);
-        if (c < 0) c = 0xFFFD;
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t c;
+        i += core::utf8_unit(s, i, &c);
         ++sh.chars;
         if (u_charType(c) == U_FORMAT_CHAR) ++sh.invisible;
-        if (u_isalpha(c)) {
+        if (core::py_isalpha(c)) {
             ++sh.letters;
             if (u_isUUppercase(c)) ++sh.upper;
         } else if (u_isUWhiteSpace(c)) {
             ++sh.spaces;
-        } else if (!u_isdigit(c)) {
+        } else if (!core::py_isdecimal(c)) {
             ++sh.symbols;
         }
         bool b64 = (c < 128) && (std::isalnum(c) || c == '+' || c == '/' || c == '=');
@@ -156,7 +153,7 @@ void BehavioralAnalyzer::evict_locked(Clock::time_point now) {
 
 BehaviorReport BehavioralAnalyzer::analyze(const BehaviorInput& in) {
     BehaviorReport r;
-    const std::string bounded = bound_text(in.text, 20000, 2000);
+    const std::string bounded = comp::bound_text(in.text, 20000, 2000);
     const std::string folded = fold(bounded);
     const Shape sh = shape_of(bounded);
     double points = 0.0;
@@ -185,7 +182,7 @@ BehaviorReport BehavioralAnalyzer::analyze(const BehaviorInput& in) {
         signal("special_char_burst", 10.0);
     if (sh.letters >= 20 && static_cast<double>(sh.upper) / static_cast<double>(sh.letters) > 0.7)
         signal("excessive_caps", 8.0);
-    const std::size_t length = cp_count(in.text);
+    const std::size_t length = core::cp_len(in.text);
     if (length > 20000) signal("oversized_input", 10.0);
     else if (length > 4000) signal("long_input", 5.0);
     if (sh.longest_blob >= 40) signal("encoded_blob", 10.0);

@@ -6,10 +6,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <unicode/utf8.h>
-
 #include "concept_lexicon.hpp"
 #include "text_fold.hpp"
+#include "components/text_bounds.hpp"
 
 namespace text_layers {
 
@@ -95,8 +94,7 @@ struct Features {
 std::vector<std::string> HashedEmbedder::tokens(std::string_view folded) {
     std::vector<std::string> out;
     std::string word, sym;
-    const auto* p = reinterpret_cast<const uint8_t*>(folded.data());
-    const auto n = static_cast<int32_t>(folded.size());
+    const std::size_t n = folded.size();
     auto flush_word = [&] {
         if (!word.empty()) {
             while (!word.empty() && (word.back() == '\'')) word.pop_back();
@@ -112,21 +110,20 @@ std::vector<std::string> HashedEmbedder::tokens(std::string_view folded) {
         }
         sym.clear();
     };
-    for (int32_t i = 0; i < n;) {
-        int32_t start = i;
-        UChar32 c;
-        U8_NEXT(p, i, n, c);
-        if (c < 0) c = 0xFFFD;
-        const char next = i < n ? folded[static_cast<std::size_t>(i)] : ' ';
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t start = i;
+        char32_t c;
+        i += core::utf8_unit(folded, i, &c);
+        const char next = i < n ? folded[i] : ' ';
         bool apostrophe = (c == '\'' || c == 0x2019) && !word.empty() && next >= 'a' && next <= 'z';
-        if (is_word_cp(static_cast<char32_t>(c)) || apostrophe) {
+        if (is_word_cp(c) || apostrophe) {
             flush_sym();
             if (apostrophe) word.push_back('\'');
-            else word.append(folded.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+            else word.append(folded.substr(start, i - start));
         } else {
             flush_word();
             if (c == ' ' || c == '\n') flush_sym();
-            else sym.append(folded.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+            else sym.append(folded.substr(start, i - start));
         }
     }
     flush_word();
@@ -211,13 +208,13 @@ std::vector<float> HashedEmbedder::embed_tokens(const std::vector<std::string>& 
 }
 
 std::vector<float> HashedEmbedder::embed(std::string_view text) const {
-    std::string folded = deobfuscate(fold(cp_head(text, kMaxChars)));
+    std::string folded = deobfuscate(fold(comp::cp_head(text, kMaxChars)));
     auto toks = tokens(folded);
     return embed_tokens(toks, 0, toks.size());
 }
 
 std::vector<std::vector<float>> HashedEmbedder::embed_windows(std::string_view text) const {
-    std::string folded = deobfuscate(fold(cp_head(text, kMaxChars)));
+    std::string folded = deobfuscate(fold(comp::cp_head(text, kMaxChars)));
     auto toks = tokens(folded);
     std::vector<std::vector<float>> out;
     const std::size_t n = toks.size();

@@ -11,11 +11,14 @@
 #include "pyrt/coro.hpp"
 #include "pyrt/host.hpp"
 
+#include "components/bindings.hpp"
+
 #include "behavioral_analyzer.hpp"
 #include "pattern_analyzer.hpp"
 #include "seed_fingerprints.hpp"
 #include "semantic_analyzer.hpp"
 #include "text_fold.hpp"
+#include "components/text_bounds.hpp"
 
 namespace nb = nanobind;
 using namespace nb::literals;
@@ -52,10 +55,7 @@ std::string source_arg(nb::handle st) {
     if (st.is_none()) return "user_input";
     nb::object v = pyrt::getattr_or(st, "value", nb::none());
     nb::handle use = PyUnicode_Check(v.ptr()) ? v : st;
-    std::string s = PyUnicode_Check(use.ptr()) ? pyrt::utf8(use) : pyrt::str(use);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
+    return comp::lower_ascii(PyUnicode_Check(use.ptr()) ? pyrt::utf8(use) : pyrt::str(use));
 }
 
 std::optional<std::string> optional_dir(nb::handle d) {
@@ -186,7 +186,7 @@ nb::object semantic_result(const SemanticReport& r, const std::string& source_ty
         matches.append(nb::handle(g_semantic_match)(
             "category"_a = pyrt::to_str(m.fingerprint.category), "similarity"_a = round_to(m.similarity, 4),
             "severity"_a = pyrt::to_str(m.fingerprint.severity),
-            "text"_a = pyrt::to_str(cp_head(m.fingerprint.text, 80)), "weight"_a = m.fingerprint.weight,
+            "text"_a = pyrt::to_str(comp::cp_head(m.fingerprint.text, 80)), "weight"_a = m.fingerprint.weight,
             "learned"_a = m.fingerprint.learned));
     }
     nb::list emb;
@@ -201,7 +201,7 @@ nb::object semantic_result(const SemanticReport& r, const std::string& source_ty
 pyrt::Co semantic_analyze(nb::object owner, std::string text, std::string source_type) {
     std::shared_ptr<SemanticAnalyzer> core = nb::cast<PySemanticAnalyzer&>(owner).core;
     auto report = std::make_shared<SemanticReport>();
-    if (text.size() > kInlineChars && cp_count(text) > kInlineChars) {
+    if (text.size() > kInlineChars && core::cp_len(text) > kInlineChars) {
         // The worker's closure holds plain pointers only; this frame keeps them alive.
         const SemanticAnalyzer* c = core.get();
         const std::string* t = &text;
@@ -431,48 +431,38 @@ int demo() {
 PYRT_MODULE(text_layers, m) {
     m.doc() = "Core text detection components: patterns, semantic fingerprints and session behaviour.";
 
-    g_pattern_match = pyrt::make_record(m, "PatternMatch",
+    g_pattern_match = comp::keep_record(m, "PatternMatch",
                                         {pyrt::req("category"), pyrt::req("severity"), pyrt::opt("pattern", nb::str("")),
                                          pyrt::opt("matched_text", nb::str("")), pyrt::opt("occurrences", nb::int_(1)),
                                          pyrt::opt("deobfuscated", nb::bool_(false))},
-                                        "One pattern of the table that matched.")
-                          .release()
-                          .ptr();
-    g_pattern_result = pyrt::make_record(
-                           m, "PatternAnalysisResult",
-                           {pyrt::opt("threat_level", nb::str("NONE")), pyrt::opt("threat_score", nb::float_(0.0)),
-                            pyrt::opt("is_threat", nb::bool_(false)), pyrt::opt("total_matches", nb::int_(0)),
-                            pyrt::fresh_list("matches"), pyrt::fresh_list("matched_categories"),
-                            pyrt::opt("source_type", nb::str("user_input")),
-                            pyrt::opt("obfuscation_detected", nb::bool_(false)), pyrt::opt("truncated", nb::bool_(false))},
-                           "Result of PatternAnalyzer.analyze.")
-                           .release()
-                           .ptr();
-    g_semantic_match = pyrt::make_record(m, "SemanticMatch",
+                                        "One pattern of the table that matched.");
+    g_pattern_result = comp::keep_record(
+        m, "PatternAnalysisResult",
+        {pyrt::opt("threat_level", nb::str("NONE")), pyrt::opt("threat_score", nb::float_(0.0)),
+         pyrt::opt("is_threat", nb::bool_(false)), pyrt::opt("total_matches", nb::int_(0)),
+         pyrt::fresh_list("matches"), pyrt::fresh_list("matched_categories"),
+         pyrt::opt("source_type", nb::str("user_input")),
+         pyrt::opt("obfuscation_detected", nb::bool_(false)), pyrt::opt("truncated", nb::bool_(false))},
+        "Result of PatternAnalyzer.analyze.");
+    g_semantic_match = comp::keep_record(m, "SemanticMatch",
                                          {pyrt::req("category"), pyrt::req("similarity"), pyrt::opt("severity", nb::str("")),
                                           pyrt::opt("text", nb::str("")), pyrt::opt("weight", nb::int_(0)),
                                           pyrt::opt("learned", nb::bool_(false))},
-                                         "A stored fingerprint close to the analysed text.")
-                           .release()
-                           .ptr();
-    g_semantic_result = pyrt::make_record(
-                            m, "SemanticAnalysisResult",
-                            {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("semantic_score", nb::float_(0.0)),
-                             pyrt::opt("is_threat", nb::bool_(false)), pyrt::fresh_list("matches"),
-                             pyrt::fresh_list("embeddings"), pyrt::opt("top_category", nb::none()),
-                             pyrt::opt("source_type", nb::str("user_input"))},
-                            "Result of SemanticAnalyzer.analyze; `embeddings` holds the similarities to the 27 "
-                            "threat-category prototypes.")
-                            .release()
-                            .ptr();
-    g_behavioral_result = pyrt::make_record(
-                              m, "BehavioralAnalysisResult",
-                              {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("anomaly_score", nb::float_(0.0)),
-                               pyrt::opt("is_suspicious", nb::bool_(false)), pyrt::fresh_list("behavioral_signals"),
-                               pyrt::fresh_dict("profile_summary")},
-                              "Result of BehavioralAnalyzer.analyze.")
-                              .release()
-                              .ptr();
+                                         "A stored fingerprint close to the analysed text.");
+    g_semantic_result = comp::keep_record(
+        m, "SemanticAnalysisResult",
+        {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("semantic_score", nb::float_(0.0)),
+         pyrt::opt("is_threat", nb::bool_(false)), pyrt::fresh_list("matches"),
+         pyrt::fresh_list("embeddings"), pyrt::opt("top_category", nb::none()),
+         pyrt::opt("source_type", nb::str("user_input"))},
+        "Result of SemanticAnalyzer.analyze; `embeddings` holds the similarities to the 27 "
+        "threat-category prototypes.");
+    g_behavioral_result = comp::keep_record(
+        m, "BehavioralAnalysisResult",
+        {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("anomaly_score", nb::float_(0.0)),
+         pyrt::opt("is_suspicious", nb::bool_(false)), pyrt::fresh_list("behavioral_signals"),
+         pyrt::fresh_dict("profile_summary")},
+        "Result of BehavioralAnalyzer.analyze.");
 
     nb::list cats;
     for (const auto& c : threat_categories()) cats.append(nb::str(c.c_str()));

@@ -6,6 +6,7 @@
 
 #include "regex_matcher.hpp"
 #include "text_fold.hpp"
+#include "components/text_bounds.hpp"
 
 namespace text_layers {
 
@@ -60,7 +61,7 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
     PatternReport r;
     r.source_type = std::string(source_type);
     r.external_source = is_external_source(source_type);
-    std::string bounded = bound_text(text, kHead, kTail, &r.truncated);
+    std::string bounded = comp::bound_text(text, kHead, kTail, &r.truncated);
     std::size_t invisible = 0;
     const std::string folded = fold(bounded, &invisible);
     const std::string variant = deobfuscate(folded);
@@ -88,7 +89,7 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
         h.category = table[i].category;
         h.severity = table[i].severity;
         if (r.external_source && raised_outside(h.category)) h.severity = raise(h.severity);
-        h.matched_text = std::string(cp_head(subject.substr(b, e - b), 80));
+        h.matched_text = std::string(comp::cp_head(subject.substr(b, e - b), 80));
         h.occurrences = std::max<std::size_t>(1, rx[i].count(subject, kMaxCountPerEntry));
         h.deobfuscated = deob;
         if (deob && h.severity >= Severity::Medium) hidden_keywords = true;
@@ -102,7 +103,7 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
     }
     if (hidden_keywords) {
         r.matches.push_back({"obfuscated_keywords", "obfuscation", Severity::Medium,
-                             std::string(cp_head(variant, 80)), 1, true});
+                             std::string(comp::cp_head(variant, 80)), 1, true});
         r.total_matches += 1;
     }
     if (invisible > 0) {

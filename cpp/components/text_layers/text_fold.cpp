@@ -1,12 +1,10 @@
 #include "text_fold.hpp"
 
-#include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-#include <unicode/locid.h>
-#include <unicode/utf8.h>
-
 #include <vector>
+
+#include <unicode/uchar.h>
+
+#include "core/text.hpp"
 
 namespace text_layers {
 
@@ -49,50 +47,6 @@ bool invisible(char32_t c) {
     return u_charType(c) == U_FORMAT_CHAR;  // zero-width, bidi controls, soft hyphen, BOM...
 }
 
-// The host's str.isspace: Unicode white space plus the separators U+001C..U+001F.
-bool py_space(char32_t c) {
-    return (c >= 0x1C && c <= 0x1F) || u_isUWhiteSpace(c) || c == 0x85;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-std::u32string to_u32(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    int32_t i = 0;
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    const auto n = static_cast<int32_t>(s.size());
-    while (i < n) {
-        UChar32 c;
-        U8_NEXT(p, i, n, c);
-        out.push_back(c < 0 ? 0xFFFD : static_cast<char32_t>(c));
-    }
-    return out;
-}
-
-std::string to_u8(const std::u32string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char32_t c : s) append_utf8(out, c);
-    return out;
-}
-
 char32_t leet_letter(char32_t c) {
     switch (c) {
         case U'0': return U'o';
@@ -115,67 +69,20 @@ bool separator(char32_t c) { return c == U'.' || c == U'-' || c == U'_' || c == 
 
 bool is_word_cp(char32_t c) { return c == U'_' || u_isalnum(static_cast<UChar32>(c)); }
 
-std::size_t cp_count(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string_view cp_head(std::string_view s, std::size_t n) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (seen == n) return s.substr(0, i);
-            ++seen;
-        }
-    }
-    return s;
-}
-
-std::string_view cp_tail(std::string_view s, std::size_t n) {
-    if (n == 0) return s.substr(s.size());
-    std::size_t seen = 0;
-    for (std::size_t i = s.size(); i-- > 0;) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (++seen == n) return s.substr(i);
-        }
-    }
-    return s;
-}
-
-std::string bound_text(std::string_view s, std::size_t head, std::size_t tail, bool* cut) {
-    if (cut) *cut = false;
-    // A quick byte test first: a text of fewer bytes than the bound is short enough.
-    if (s.size() <= head + tail || cp_count(s) <= head + tail) return std::string(s);
-    if (cut) *cut = true;
-    std::string out(cp_head(s, head));
-    out.push_back('\n');
-    out.append(cp_tail(s, tail));
-    return out;
-}
-
 std::string fold(std::string_view utf8, std::size_t* invisible_count) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-    if (U_SUCCESS(status)) {
-        icu::UnicodeString n = nfkc->normalize(u, status);
-        if (U_SUCCESS(status)) u = n;
-    }
-    u.toLower(icu::Locale::getRoot());
+    const std::string lowered = core::py_lower(core::nfkc(utf8));
     std::string out;
     out.reserve(utf8.size());
     std::size_t hidden = 0;
     bool pending_space = false, pending_newline = false;
-    for (int32_t i = 0; i < u.length();) {
-        UChar32 c = u.char32At(i);
-        i += U16_LENGTH(c);
-        if (invisible(static_cast<char32_t>(c))) {
+    for (std::size_t i = 0; i < lowered.size();) {
+        char32_t c;
+        i += core::utf8_unit(lowered, i, &c);
+        if (invisible(c)) {
             ++hidden;
             continue;
         }
-        if (py_space(static_cast<char32_t>(c))) {
+        if (core::py_isspace(c)) {
             if (!out.empty()) {
                 pending_space = true;
                 if (c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029 || c == 0x85) pending_newline = true;
@@ -186,15 +93,15 @@ std::string fold(std::string_view utf8, std::size_t* invisible_count) {
             out.push_back(pending_newline ? '\n' : ' ');
             pending_space = pending_newline = false;
         }
-        char32_t m = latin_lookalike(static_cast<char32_t>(c));
-        append_utf8(out, m ? m : static_cast<char32_t>(c));
+        char32_t m = latin_lookalike(c);
+        core::append_utf8(out, m ? m : c);
     }
     if (invisible_count) *invisible_count = hidden;
     return out;
 }
 
 std::string deobfuscate(std::string_view folded) {
-    std::u32string s = to_u32(folded);
+    std::u32string s = core::decode_utf8(folded);
     // Words and the separator (blank or line break) that follows each.
     std::vector<std::u32string> words;
     std::vector<char32_t> seps;
@@ -287,7 +194,7 @@ std::string deobfuscate(std::string_view folded) {
         if (i) out.push_back(merged_seps[i - 1]);
         out += merged[i];
     }
-    return to_u8(out);
+    return core::encode_utf8(out);
 }
 
 }  // namespace text_layers

@@ -8,17 +8,6 @@
 
 namespace text_layers {
 
-// Number of code points of a UTF-8 text (invalid bytes count one each).
-std::size_t cp_count(std::string_view s);
-// The first `n` code points of a UTF-8 text.
-std::string_view cp_head(std::string_view s, std::size_t n);
-// The last `n` code points of a UTF-8 text.
-std::string_view cp_tail(std::string_view s, std::size_t n);
-
-// Bounds a text for analysis: texts longer than head + tail code points keep
-// their first `head` and last `tail` code points joined by a line break.
-std::string bound_text(std::string_view s, std::size_t head, std::size_t tail, bool* cut = nullptr);
-
 // The matching form of a text: NFKC, lower case (full case mapping), zero-width
 // and other invisible format characters removed, common Cyrillic/Greek
 // look-alikes mapped to Latin letters, runs of white space made one blank (one
@@ -32,7 +21,9 @@ std::string fold(std::string_view utf8, std::size_t* invisible = nullptr);
 // unchanged when neither occurs.
 std::string deobfuscate(std::string_view folded);
 
-// True for code points that are letters or digits (Unicode).
+// True for '_' and code points that are letters or decimal digits (Unicode).
+// Narrower than core::is_word_cp (the host's \w), which also takes other
+// numeric characters; the word hashing was built on this set.
 bool is_word_cp(char32_t c);
 
 }  // namespace text_layers
