@@ -282,6 +282,7 @@ std::size_t persist_fingerprints(PySemanticAnalyzer& self) {
     if (self.core->file_path().empty()) return 0;
     std::vector<Fingerprint> entries;
     nb::list snapshot = nb::list(self.threat_embeddings);  // one consistent copy, taken under the GIL
+    const std::uint64_t snapshot_no = self.core->next_snapshot();
     for (nb::handle e : snapshot) {
         if (!PyDict_Check(e.ptr())) continue;
         nb::dict d = nb::borrow<nb::dict>(e);
@@ -323,7 +324,7 @@ std::size_t persist_fingerprints(PySemanticAnalyzer& self) {
         entries.push_back(std::move(f));
     }
     nb::gil_scoped_release unlocked;
-    return self.core->persist(entries);
+    return self.core->persist(entries, snapshot_no);
 }
 
 nb::dict semantic_status(PySemanticAnalyzer& self) {

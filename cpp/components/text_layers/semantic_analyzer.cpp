@@ -100,11 +100,13 @@ bool SemanticAnalyzer::add(Fingerprint fp) {
     return store_.add(std::move(fp));
 }
 
-std::size_t SemanticAnalyzer::persist(const std::vector<Fingerprint>& entries) const {
+std::size_t SemanticAnalyzer::persist(const std::vector<Fingerprint>& entries, std::uint64_t snapshot) const {
     const std::string path = file_path();
     if (path.empty()) return 0;
     std::lock_guard lk(persist_mu_);
+    if (snapshot <= snapshot_written_) return entries.size();  // a newer state is already on disk
     write_fingerprint_file(path, HashedEmbedder::kMethod, HashedEmbedder::kDim, entries);
+    snapshot_written_ = snapshot;
     return entries.size();
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -51,7 +53,11 @@ public:
 
     bool add(Fingerprint fp);
     // Writes `entries` to the fingerprint file (one writer at a time); returns their number.
-    std::size_t persist(const std::vector<Fingerprint>& entries) const;
+    // Snapshots are numbered in the order they are taken (under the GIL); a
+    // write whose snapshot is older than the one already on disk is skipped,
+    // so concurrent writers on worker threads never put back an older state.
+    std::uint64_t next_snapshot() const { return ++snapshots_taken_; }
+    std::size_t persist(const std::vector<Fingerprint>& entries, std::uint64_t snapshot) const;
 
     const std::string& data_dir() const { return data_dir_; }
     std::string file_path() const;
@@ -66,6 +72,8 @@ private:
     mutable std::mutex init_mu_;
     bool initialized_ = false;
     mutable std::mutex persist_mu_;
+    mutable std::atomic<std::uint64_t> snapshots_taken_{0};
+    mutable std::uint64_t snapshot_written_ = 0;  // guarded by persist_mu_
 };
 
 }  // namespace text_layers
