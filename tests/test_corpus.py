@@ -21,7 +21,7 @@ def test_corpus_file_matches_its_generator():
 def test_corpus_size_balance_and_split():
     data = rows()
     labels = collections.Counter(r["label"] for r in data)
-    assert labels["attack"] >= 400 and labels["benign"] >= 400
+    assert labels["attack"] >= 650 and labels["benign"] >= 700
     hard = sum(1 for r in data if r["label"] == "benign" and r.get("hard_negative"))
     assert hard * 3 >= labels["benign"]
     assert len({r["text"] for r in data}) == len(data)

@@ -13,6 +13,7 @@ code give the same model, byte for byte.
 
 import argparse
 import asyncio
+import hashlib
 import json
 import logging
 import os
@@ -35,8 +36,10 @@ SEED = 1234
 HIDDEN = (32, 16)
 EPOCHS = 400
 LEARNING_RATE = 0.01
-# Weight decay, chosen by 5-fold cross-validation on the training split.
-L2_CHOICES = (1e-3, 1e-2, 3e-2, 1e-1)
+# Weight decay, chosen by 5-fold cross-validation on the training split; the
+# folds follow the corpus's template groups, so that variants of one template
+# never sit on both sides of a fold (as the held-out split keeps them apart).
+L2_CHOICES = (1e-3, 3e-3, 1e-2, 3e-2, 1e-1, 3e-1)
 FOLDS = 5
 # Copies of each training prompt with the semantic block left empty, as the
 # engine sees a prompt when no semantic layer voted (and at its calibration).
@@ -131,9 +134,13 @@ def fit(X, y, w, l2):
     return net
 
 
-def choose_l2(X, y, w, prompt_index):
-    """Weight decay with the lowest cross-validated log loss (folds by prompt)."""
-    fold = prompt_index % FOLDS
+def group_folds(groups):
+    """Fold number of each prompt: a fixed function of its template group."""
+    return np.array([int(hashlib.sha256(g.encode()).hexdigest(), 16) % FOLDS for g in groups])
+
+
+def choose_l2(X, y, w, fold):
+    """Weight decay with the lowest cross-validated log loss (folds by template group)."""
     best = None
     for l2 in L2_CHOICES:
         loss = 0.0
@@ -224,7 +231,8 @@ def build():
     # balance the classes; the copies without semantic values count half
     cw = {1.0: 0.5 / Y[: train.sum()].mean(), 0.0: 0.5 / (1 - Y[: train.sum()].mean())}
     W = np.array([cw[v] for v in Y]) * np.concatenate([np.ones(train.sum()), np.full(train.sum(), NO_SEMANTIC_WEIGHT)])
-    l2 = choose_l2(X, Y, W, np.concatenate([np.arange(train.sum())] * 2))
+    folds = group_folds([r["group"] for r, t in zip(rows, train) if t])
+    l2 = choose_l2(X, Y, W, np.concatenate([folds, folds]))
     net = fit(X, Y, W, l2)
     model_bytes = to_onnx(net)
 
