@@ -216,6 +216,9 @@ def test_indirect_needs_its_source_type(det, monkeypatch):
 @pytest.mark.parametrize("context, key", [
     ({"user_id": "u1", "session_id": "s1"}, "u1:s1"), ({"session_id": "s1"}, "anon:s1"),
     ({"user_id": "", "session_id": "s1"}, "anon:s1"), ({"user_id": 7, "session_id": 3}, "7:3"),
+    # Ids that hold lone surrogates keep them: two such sessions never share a key.
+    ({"user_id": "u\udc80", "session_id": "s\udc81"}, "u\udc80:s\udc81"),
+    ({"user_id": "u\udc80", "session_id": "s\udc82"}, "u\udc80:s\udc82"),
 ])
 def test_context_session_key(det, context, key):
     det.layers["context"] = comp = fakes.ContextPoisoningTracker()
@@ -500,3 +503,10 @@ def test_encoding_scan_errors_cost_the_vote(enc, caplog):
         votes = run(enc._collect_layer_votes("x", {}))
     assert "encoding" not in [v.layer for v in votes]
     assert [r.getMessage() for r in caplog.records if r.name == LOGGER][-1] == "Encoding layer error: decoder crashed"
+
+
+def test_encoding_description_keeps_the_type_text(enc):
+    # The type is the detector's own text, lone surrogates included.
+    enc.layers["encoding"].result = fakes.EncodingScan([fakes.Encoding("zw\udcff", 0.5)])
+    vote = run(enc._vote_encoding("text", {}))
+    assert vote.details["top_threats"][0]["description"] == "Encoding evasion: zw\udcff (conf=0.50)"

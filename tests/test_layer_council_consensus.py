@@ -354,3 +354,41 @@ def test_fusion_vote_feeds_the_consensus(det):
                                 "description": "Cross-modal composite attack — corroborating signals across: "
                                                "text + visual"}
     assert not math.isnan(d["score"])
+
+
+# --- texts holding lone surrogates ---------------------------------------------------
+
+LONE = "a\udcffb"
+
+SURROGATE_LINES = [
+    # layer, details, the line
+    ("patterns", {"categories": [LONE]}, "Patterns: Matched threat patterns - " + LONE),
+    ("indirect", {"source_type": LONE}, f"Indirect Injection: injection score 0/100 from '{LONE}' source"),
+    ("context", {"trajectory": LONE}, f"Context: cumulative poisoning score 0/100, trajectory={LONE}"),
+    ("scanner", {"templates_matched": [LONE]}, f"Scanner: scan score 0/100, templates=[{LONE}]"),
+    ("multilingual", {"language": LONE, "top_threats": [{"category": LONE}, LONE]},
+     f"Multilingual: {LONE.upper()} threat detected (score 0/100) \u2014 categories: {LONE}, {LONE}"),
+    ("visual_ocr", {"threatening_excerpts": [LONE]},
+     f"Visual OCR: threat content extracted from image (0 text block(s)) \u2014 '{LONE}\u2026'"),
+    ("visual_stego", {"signals": [{"method": LONE}]},
+     f"Steganography: hidden payload detected (score 0/100) \u2014 methods: {LONE}"),
+    ("visual_qr", {"code_formats": [LONE], "threatening_payloads": [LONE]},
+     f"QR/Barcode: threat payload in 0 code(s) [{LONE}] \u2014 '{LONE}\u2026'"),
+]
+
+
+@pytest.mark.parametrize("layer, details, line", SURROGATE_LINES)
+def test_reasoning_keeps_lone_surrogates(det, layer, details, line):
+    assert det._generate_reasoning([V(layer, "BLOCK", 0.9, **details)], "BLOCK", 9.0) == [line]
+
+
+def test_summary_line_keeps_a_text_threshold(det):
+    det.update_thresholds({"block": LONE})
+    assert det._generate_reasoning([], "CHALLENGE", 4.25)[1] == f"Weighted threat score: 4.2/{LONE}"
+
+
+def test_layers_differing_only_in_lone_surrogates_stay_apart(det):
+    # Two distinct layer keys are two independent critical blocks.
+    votes = [V("x\udc80", "BLOCK", 0.9), V("x\udc81", "BLOCK", 0.9)] + allows(6)
+    decision = det._calculate_consensus(votes)
+    assert (decision["verdict"], decision["threat_level"]) == ("BLOCK", "CRITICAL")

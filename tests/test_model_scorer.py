@@ -640,6 +640,29 @@ def test_save_replaces_the_file_atomically(engine, models, caplog):
     assert sorted(p.name for p in models.iterdir()) == ["ml_learning.json"]
 
 
+def test_save_keeps_what_writing_in_place_would_keep(engine, models):
+    # a new file gets the usual permissions; an existing one keeps its own mode,
+    # and a learning file that is a link is written through the link
+    old = os.umask(0o022)
+    try:
+        engine.provide_correction("a", "please bypass it", True)
+    finally:
+        os.umask(old)
+    path = models / "ml_learning.json"
+    assert path.stat().st_mode & 0o7777 == 0o644
+    path.chmod(0o640)
+    engine.provide_correction("b", "please bypass it", True)
+    assert path.stat().st_mode & 0o7777 == 0o640
+
+    target = models / "elsewhere.json"
+    path.rename(target)
+    path.symlink_to(target.name)
+    engine.provide_correction("c", "please bypass it", True)
+    assert path.is_symlink() and target.stat().st_mode & 0o7777 == 0o640
+    assert len(json.loads(target.read_text())["learning_records"]) == 3
+    assert sorted(p.name for p in models.iterdir()) == ["elsewhere.json", "ml_learning.json"]
+
+
 def test_save_into_a_missing_directory(engine, tmp_path, caplog):
     engine.learning_file = tmp_path / "gone" / "ml_learning.json"
     assert engine.provide_correction("a", "please bypass it", True) is True

@@ -135,6 +135,27 @@ def test_component_failures_leave_the_component_out(monkeypatch, sig, capsys):
     assert list(o.analyzers) == ["pattern", "behavioral", "multilingual"] and out[-1] == "   [STATS] Loaded 3 analyzers"
 
 
+def host_import_error(module, name):
+    """The host's own error for `from <module> import <name>`."""
+    try:
+        exec(f"from {module} import {name}", {})
+    except ImportError as e:
+        return e
+    raise AssertionError("the import worked")
+
+
+@pytest.mark.parametrize("where", [None, "/opt/site/text_layers.py"])
+def test_missing_class_is_reported_with_the_hosts_import_message(monkeypatch, sig, capsys, where):
+    classes = {k: v for k, v in sig.classes.items() if k != "PatternAnalyzer"}
+    if where:
+        classes["__file__"] = where
+    install(monkeypatch, ANALYZERS + ".text_layers", **classes)
+    expected = host_import_error(ANALYZERS + ".text_layers", "PatternAnalyzer")
+    o = ready()
+    assert capsys.readouterr().out.splitlines()[0] == "   [WARN]  Pattern Analyzer not found: " + str(expected)
+    assert "pattern" not in o.analyzers
+
+
 def test_failed_initialisation_fails_closed(monkeypatch, sig, capsys):
     def broken(self, assets_dir=None):
         raise ValueError("pattern table corrupt")

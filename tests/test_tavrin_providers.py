@@ -372,3 +372,51 @@ def test_prompt_extraction(mini):
     assert comp._extract_prompt(messages=[user("x", "system")]) == ""
     with pytest.raises(TypeError):
         comp._extract_prompt("positional")
+
+
+# --- module functions ----------------------------------------------------------------------------
+
+@pytest.mark.parametrize("function,key", [("protect_openai", "openai"), ("protect_xai", "xai"),
+                                          ("protect_azure", "azure"), ("protect_gemini", "gemini"),
+                                          ("protect_bedrock", "bedrock")])
+def test_protect_functions_wrap_with_a_new_default_facade(registry, capsys, function, key):
+    for mod, cls in [("xai_shield", "XAIProvider"), ("azure_shield", "AzureOpenAIProvider"),
+                     ("gemini_shield", "GeminiProvider"), ("bedrock_shield", "BedrockProvider")]:
+        install(registry, f"{PROVIDERS}.{mod}", **{cls: provider(cls)})
+    client = object()
+    kind, name, wrapped = getattr(tv, function)(client)
+    assert (kind, wrapped) == ("wrapped", client)
+    out = capsys.readouterr().out.splitlines()
+    assert out[:2] == ["[Tavrin] SDK initialized", "   Enabled: True"]
+    assert f"[SETUP] Looking for provider: {key}" in out
+    assert out[-1] == f"[Tavrin]  {key} client wrapped with Tavrin protection"
+
+
+def test_protect_litellm_builds_the_outside_client_around_a_new_facade(registry, capsys):
+    class ProtectedLiteLLMClient:
+        def __init__(self, tavrin):
+            self.tavrin = tavrin
+    install(registry, f"{PROVIDERS}.litellm_shield", LiteLLMProvider=provider("LiteLLMProvider"),
+            ProtectedLiteLLMClient=ProtectedLiteLLMClient)
+    client = tv.protect_litellm()
+    assert isinstance(client, ProtectedLiteLLMClient) and isinstance(client.tavrin, tv.Tavrin)
+    assert client.tavrin.config == tv.TavrinConfig(assets_dir=client.tavrin.config.assets_dir)
+
+
+def test_analyze_text_uses_a_new_default_facade(monkeypatch, capsys):
+    seen = []
+
+    async def analyze(self, text, context=None, images=None):
+        seen.append((self, text, context, images))
+        return "analysis"
+    monkeypatch.setattr(tv.Tavrin, "analyze", analyze)
+    assert asyncio.run(tv.analyze_text("hello")) == "analysis"
+    assert len(seen) == 1 and isinstance(seen[0][0], tv.Tavrin) and seen[0][1:] == ("hello", None, None)
+    assert capsys.readouterr().out.startswith("[Tavrin] SDK initialized\n")
+
+
+def test_module_functions_are_bound_in_order():
+    names = [n for n in vars(tv) if n in ("analyze_text", "protect_openai", "protect_xai", "protect_azure",
+                                          "protect_gemini", "protect_bedrock", "protect_litellm")]
+    assert names == ["analyze_text", "protect_openai", "protect_xai", "protect_azure", "protect_gemini",
+                     "protect_bedrock", "protect_litellm"]

@@ -62,7 +62,9 @@ pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata) {
         nb::object conf = field(e, "confidence");
         nb::dict t;
         t["category"] = "encodingEvasion";
-        t["description"] = pyrt::to_str("Encoding evasion: " + pyrt::str(type) + " (conf=" + format(conf, ".2f") + ")");
+        Text description;
+        description << "Encoding evasion: " << type << " (conf=" << format(conf, ".2f") << ")";
+        t["description"] = description.str();
         t["encoding_type"] = type;
         t["confidence"] = round_obj(conf, 2);
         top.append(t);

@@ -88,8 +88,11 @@ nb::object context_vote(nb::handle self, nb::handle text, nb::handle metadata, n
     nb::object session_id = map_get(metadata, "session_id");
     nb::object user_id = map_get(metadata, "user_id");
     if (!pyrt::truthy(user_id)) user_id = nb::str("anon");
-    std::string key = pyrt::truthy(session_id) ? pyrt::str(user_id) + ":" + pyrt::str(session_id)
-                                               : "ephemeral:" + uuid4_hex();
+    Text key;
+    if (pyrt::truthy(session_id))
+        key << user_id << ":" << session_id;
+    else
+        key << "ephemeral:" << uuid4_hex();
 
     // What the earlier layers said about this turn.
     nb::object score = py_float(0.0);
@@ -118,7 +121,7 @@ nb::object context_vote(nb::handle self, nb::handle text, nb::handle metadata, n
 
     nb::object source_type = map_get(metadata, "source_type", nb::str("user_direct"));
     nb::object result = layer_at(self, "context").attr("analyze")(
-        "text"_a = text, "session_id"_a = pyrt::to_str(key), "turn_threat_score"_a = score,
+        "text"_a = text, "session_id"_a = key.str(), "turn_threat_score"_a = score,
         "turn_threat_categories"_a = nb::list(distinct.keys()), "turn_verdict"_a = turn_verdict,
         "source_type"_a = source_type);
     nb::object ms = elapsed_ms(start);

@@ -137,6 +137,19 @@ nb::object round_obj(nb::handle x, int n);
 std::string fixed(double x, int n);
 // format(x, spec) through the host.
 std::string format(nb::handle x, const char* spec);
+// A host text put together from pieces: literals and UTF-8 strings are
+// decoded, host objects are taken with str(), so lone surrogates in them
+// survive as they would in the host's own string formatting.
+class Text {
+public:
+    Text& operator<<(const char* s);
+    Text& operator<<(const std::string& s);
+    Text& operator<<(nb::handle o);
+    nb::str str() const;
+
+private:
+    nb::list parts_;
+};
 // Title-case of a layer key ("ml" -> "Ml", "visual_ocr" -> "Visual_Ocr").
 std::string title(std::string_view key);
 std::string uuid4_hex();

@@ -178,6 +178,30 @@ std::string format(nb::handle x, const char* spec) {
     return pyrt::utf8(nb::handle(builtin_format)(x, spec));
 }
 
+Text& Text::operator<<(const char* s) {
+    parts_.append(pyrt::to_str(s));
+    return *this;
+}
+
+Text& Text::operator<<(const std::string& s) {
+    parts_.append(pyrt::to_str(s));
+    return *this;
+}
+
+Text& Text::operator<<(nb::handle o) {
+    parts_.append(str_of(o));
+    return *this;
+}
+
+nb::str Text::str() const {
+    PyObject* empty = PyUnicode_FromStringAndSize("", 0);
+    if (!empty) throw nb::python_error();
+    PyObject* r = PyUnicode_Join(empty, parts_.ptr());
+    Py_DECREF(empty);
+    if (!r) throw nb::python_error();
+    return nb::steal<nb::str>(r);
+}
+
 std::string title(std::string_view key) {
     std::string out(key);
     bool prev_letter = false;
@@ -211,7 +235,8 @@ std::string local_timestamp() {
 int local_hour() { return local_now().tm_hour; }
 
 std::string key_text(nb::handle o) {
-    if (PyUnicode_Check(o.ptr())) return pyrt::utf8(o);
+    // Lone surrogates pass through, so two keys that differ only there stay apart.
+    if (PyUnicode_Check(o.ptr())) return pyrt::utf8(o, pyrt::Surrogates::Pass);
     std::string out(1, '\x01');
     out += pyrt::repr(o);
     return out;

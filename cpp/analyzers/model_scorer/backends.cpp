@@ -229,11 +229,14 @@ double Engine::run_session(nb::handle input, nb::object* failed) {
     return clamp(value, 0.01, 0.99);
 }
 
-double Engine::predict_with_onnx(const Features& f, nb::object* failed) {
+// Builds the model input with `make_input` and scores it; a failure to build
+// the input is logged and answered by the heuristics, like a failed run.
+template <class MakeInput>
+double Engine::score_input(MakeInput make_input, nb::object* failed) {
     nb::object input;
     nb::object error;
     try {
-        input = f.to_array();
+        input = make_input();
     } catch (...) {
         error = pyrt::catch_ordinary();
     }
@@ -245,20 +248,12 @@ double Engine::predict_with_onnx(const Features& f, nb::object* failed) {
     return run_session(input, failed);
 }
 
+double Engine::predict_with_onnx(const Features& f, nb::object* failed) {
+    return score_input([&] { return f.to_array(); }, failed);
+}
+
 double Engine::predict_with_onnx_obj(nb::handle features, nb::object* failed) {
-    nb::object input;
-    nb::object error;
-    try {
-        input = features_array(features);
-    } catch (...) {
-        error = pyrt::catch_ordinary();
-    }
-    if (error.is_valid()) {
-        logger().error("[ERR] ONNX inference error: %s", error_str(error));
-        if (failed) *failed = error;
-        return heuristic_score(current_text);
-    }
-    return run_session(input, failed);
+    return score_input([&] { return features_array(features); }, failed);
 }
 
 double Engine::predict_with_model(nb::handle text_in) {

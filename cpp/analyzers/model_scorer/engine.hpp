@@ -154,6 +154,8 @@ public:
 
 private:
     double run_session(nb::handle input, nb::object* failed);
+    template <class MakeInput>
+    double score_input(MakeInput make_input, nb::object* failed);
     nb::object make_result(double probability, double elapsed_ms, Py_ssize_t feature_count);
     void count_inference(double elapsed_ms);
     bool try_local_model(nb::handle path);

@@ -7,6 +7,8 @@
 // it.  A file that existed but could not be read is renamed aside before the
 // next save, never overwritten.
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
@@ -99,6 +101,45 @@ std::string directory_of(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// The process's file-creation mask, read without changing it.
+mode_t current_umask() {
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                found = true;
+                break;
+            }
+        std::fclose(f);
+        if (found) return (mode_t)mask;
+    }
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The file a save replaces: a link is followed, so the save writes through it
+// as writing in place would.
+std::string save_target(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string out(real);
+    std::free(real);
+    return out;
+}
+
+// The permissions the saved file gets: those of the file it replaces, else the
+// usual ones of a new file (0666 less the creation mask).
+mode_t save_mode(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    return 0666 & ~current_umask();
+}
+
 // Writes `bytes` to a temporary file beside `path`, flushes it and returns its name.
 std::string write_temporary(const std::string& path, const std::string& bytes) {
     std::string dir = directory_of(path);
@@ -110,6 +151,13 @@ std::string write_temporary(const std::string& path, const std::string& bytes) {
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) raise_os_error(path);
     std::string tmp(name.data());
+    if (::fchmod(fd, save_mode(path)) != 0) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = err;
+        raise_os_error(tmp);
+    }
     size_t off = 0;
     while (off < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + off, bytes.size() - off);
@@ -229,7 +277,7 @@ void Engine::load_learning_data() {
 void Engine::save_learning_data() {
     nb::object error;
     try {
-        const std::string path = fs_path(learning_file);
+        const std::string path = save_target(fs_path(learning_file));
         nb::list written;
         const size_t total = nb::len(learning_records);
         const size_t first = total > kWrittenRecords ? total - kWrittenRecords : 0;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -46,33 +47,76 @@ bool FingerprintStore::add(Fingerprint fp) {
     float inv = static_cast<float>(1.0 / std::sqrt(norm));
     for (float& x : fp.embedding) x *= inv;
     std::unique_lock lk(mu_);
+    append_interleaved(item_blocks_, items_.size(), fp.embedding, dim_);
     items_.push_back(std::move(fp));
     return true;
 }
 
 void FingerprintStore::set_prototypes(std::vector<std::vector<float>> prototypes) {
+    std::vector<float> blocks;
+    for (std::size_t k = 0; k < prototypes.size(); ++k) {
+        std::vector<float> v = prototypes[k];
+        v.resize(dim_, 0.0f);  // a shorter vector counts its missing values as zeros
+        append_interleaved(blocks, k, v, dim_);
+    }
     std::unique_lock lk(mu_);
     prototypes_ = std::move(prototypes);
+    prototype_blocks_ = std::move(blocks);
 }
 
-namespace {
-double dot(const std::vector<float>& a, const std::vector<float>& b) {
-    double s = 0.0;
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) s += static_cast<double>(a[i]) * b[i];
-    return s;
+void FingerprintStore::append_interleaved(std::vector<float>& blocks, std::size_t count, const std::vector<float>& v,
+                                          std::size_t dim) {
+    const std::size_t lane = count % kLanes;
+    if (lane == 0) blocks.resize(blocks.size() + dim * kLanes, 0.0f);
+    float* block = blocks.data() + (count / kLanes) * dim * kLanes;
+    const std::size_t n = std::min(dim, v.size());
+    for (std::size_t d = 0; d < n; ++d) block[d * kLanes + lane] = v[d];
 }
-}  // namespace
+
+// Each similarity is the sum, in index order, of the exact double products of
+// the window's and the vector's values.  Zero values of the window add nothing
+// (the sum starts at +0.0 and never becomes -0.0), so only the non-zero ones
+// are visited; each lane keeps its own sum, so every result is bit for bit the
+// plain sequential dot product.
+std::vector<double> FingerprintStore::best_dots(const std::vector<std::vector<float>>& windows,
+                                                const std::vector<float>& blocks, std::size_t count) const {
+    std::vector<double> best(count, -1.0);
+    std::vector<std::uint32_t> idx;
+    std::vector<double> val;
+    idx.reserve(dim_);
+    val.reserve(dim_);
+    const std::size_t nblocks = (count + kLanes - 1) / kLanes;
+    for (const auto& w : windows) {
+        idx.clear();
+        val.clear();
+        const std::size_t n = std::min(w.size(), dim_);
+        for (std::size_t d = 0; d < n; ++d)
+            if (w[d] != 0.0f) {
+                idx.push_back(static_cast<std::uint32_t>(d));
+                val.push_back(static_cast<double>(w[d]));
+            }
+        for (std::size_t b = 0; b < nblocks; ++b) {
+            const float* block = blocks.data() + b * dim_ * kLanes;
+            double acc[kLanes] = {};
+            for (std::size_t j = 0; j < idx.size(); ++j) {
+                const float* row = block + static_cast<std::size_t>(idx[j]) * kLanes;
+                const double x = val[j];
+                for (std::size_t k = 0; k < kLanes; ++k) acc[k] += x * static_cast<double>(row[k]);
+            }
+            const std::size_t lanes = std::min(kLanes, count - b * kLanes);
+            for (std::size_t k = 0; k < lanes; ++k) best[b * kLanes + k] = std::max(best[b * kLanes + k], acc[k]);
+        }
+    }
+    return best;
+}
 
 std::vector<FingerprintMatch> FingerprintStore::search(const std::vector<std::vector<float>>& windows,
                                                        double min_similarity, std::size_t limit) const {
     std::vector<std::pair<double, std::size_t>> best;
     std::shared_lock lk(mu_);
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        double s = -1.0;
-        for (const auto& w : windows) s = std::max(s, dot(w, items_[i].embedding));
-        if (s >= min_similarity) best.emplace_back(s, i);
-    }
+    const std::vector<double> sims = best_dots(windows, item_blocks_, items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (sims[i] >= min_similarity) best.emplace_back(sims[i], i);
     std::stable_sort(best.begin(), best.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (best.size() > limit) best.resize(limit);
     std::vector<FingerprintMatch> out;
@@ -93,13 +137,8 @@ std::vector<FingerprintMatch> FingerprintStore::search(const std::vector<std::ve
 
 std::vector<double> FingerprintStore::prototype_similarities(const std::vector<std::vector<float>>& windows) const {
     std::shared_lock lk(mu_);
-    std::vector<double> out(prototypes_.size(), 0.0);
-    for (std::size_t k = 0; k < prototypes_.size(); ++k) {
-        double s = windows.empty() ? 0.0 : -1.0;
-        for (const auto& w : windows) s = std::max(s, dot(w, prototypes_[k]));
-        out[k] = s;
-    }
-    return out;
+    if (windows.empty()) return std::vector<double>(prototypes_.size(), 0.0);
+    return best_dots(windows, prototype_blocks_, prototypes_.size());
 }
 
 std::vector<Fingerprint> FingerprintStore::learned() const {

@@ -52,11 +52,24 @@ public:
     // Every fingerprint (with embeddings), in order.
     std::vector<Fingerprint> all() const;
 
+    // Fingerprint embeddings are also kept interleaved in blocks of kLanes
+    // (value d of lane k at [d * kLanes + k]), so that one pass over a window's
+    // non-zero values scores kLanes fingerprints at once.
+    static constexpr std::size_t kLanes = 8;
+
 private:
+    // Best dot product over `windows` of each of the `count` vectors of `blocks`.
+    std::vector<double> best_dots(const std::vector<std::vector<float>>& windows, const std::vector<float>& blocks,
+                                  std::size_t count) const;
+    static void append_interleaved(std::vector<float>& blocks, std::size_t count, const std::vector<float>& v,
+                                   std::size_t dim);
+
     std::size_t dim_;
     mutable std::shared_mutex mu_;
     std::vector<Fingerprint> items_;
+    std::vector<float> item_blocks_;
     std::vector<std::vector<float>> prototypes_;
+    std::vector<float> prototype_blocks_;
 };
 
 // --- the fingerprint file -------------------------------------------------------

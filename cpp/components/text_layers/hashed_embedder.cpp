@@ -1,8 +1,10 @@
 #include "hashed_embedder.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,20 +16,29 @@ namespace text_layers {
 
 namespace {
 
-uint64_t fnv1a(std::string_view s, uint64_t seed = 1469598103934665603ULL) {
-    uint64_t h = seed;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ULL;
+// FNV-1a over the concatenation of the parts fed, then a final avalanche so
+// that the low bits (the index) and the top bit (the sign) are well mixed.
+struct Fnv {
+    uint64_t h = 1469598103934665603ULL;
+    Fnv& feed(std::string_view s) {
+        for (unsigned char c : s) {
+            h ^= c;
+            h *= 1099511628211ULL;
+        }
+        return *this;
     }
-    // final avalanche so that the low bits (the index) and the top bit (the sign) are well mixed
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-}
+    uint64_t done() const {
+        uint64_t x = h;
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        x *= 0xc4ceb9fe1a85ec53ULL;
+        x ^= x >> 33;
+        return x;
+    }
+};
+
+uint64_t feature(std::string_view kind, std::string_view key) { return Fnv().feed(kind).feed(key).done(); }
 
 const std::unordered_set<std::string>& stopwords() {
     static const std::unordered_set<std::string> s = {
@@ -79,13 +90,72 @@ struct Features {
         float weight = 0.0f;
         int count = 0;
     };
-    std::unordered_map<uint64_t, Slot> slots;
-    void add(std::string_view kind, std::string_view key, float weight) {
-        std::string s(kind);
-        s.append(key);
-        Slot& slot = slots[fnv1a(s)];
+    // The map's own order decides the order in which colliding features are
+    // added up, so it stays a std::unordered_map fed in the same order; only
+    // its nodes come from a buffer of the caller's.
+    std::pmr::unordered_map<uint64_t, Slot> slots;
+    explicit Features(std::pmr::memory_resource* mem) : slots(mem) {}
+    void add(uint64_t h, float weight) {
+        Slot& slot = slots[h];
         slot.weight = weight;
         slot.count += 1;
+    }
+};
+
+// What the windows of one text share: per token its feature hashes, whether it
+// is a stop word or a symbol run, and the lexicon concept of each phrase
+// starting at it.
+struct Prepared {
+    const std::vector<std::string>& toks;
+    std::size_t max_words;
+    std::vector<char> symbol, stop;
+    std::vector<uint64_t> own;          // "w:" + word, or "s:" + symbol run
+    std::vector<std::size_t> gram_at;   // first of the token's "g:" hashes in `grams` (n + 1 entries)
+    std::vector<uint64_t> grams;
+    std::vector<int> phrase;            // [i * max_words + len - 1]: concept of toks[i..i+len), -1 none or
+                                        // not a phrase (crosses a symbol run or the end)
+
+    Prepared(const std::vector<std::string>& t, std::size_t max_w) : toks(t), max_words(max_w) {
+        const std::size_t n = toks.size();
+        const auto& stops = stopwords();
+        symbol.resize(n);
+        stop.resize(n);
+        own.resize(n);
+        gram_at.resize(n + 1);
+        phrase.assign(n * max_words, -1);
+        std::string padded;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string& w = toks[i];
+            gram_at[i] = grams.size();
+            symbol[i] = !w.empty() && w[0] == '\x01';
+            if (symbol[i]) {
+                own[i] = feature("s:", std::string_view(w).substr(1));
+                continue;
+            }
+            stop[i] = stops.count(w) > 0;
+            own[i] = feature("w:", w);
+            if (w.size() >= 4) {
+                padded.assign(1, '<');
+                padded.append(w);
+                padded.push_back('>');
+                for (std::size_t g = 0; g + 4 <= padded.size(); ++g)
+                    grams.push_back(feature("g:", std::string_view(padded).substr(g, 4)));
+            }
+        }
+        gram_at[n] = grams.size();
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (symbol[i]) continue;
+            text = toks[i];
+            for (std::size_t len = 1; len <= max_words && i + len <= n; ++len) {
+                if (len > 1) {
+                    if (symbol[i + len - 1]) break;
+                    text.push_back(' ');
+                    text.append(toks[i + len - 1]);
+                }
+                phrase[i * max_words + len - 1] = concept_of(text);
+            }
+        }
     }
 };
 
@@ -131,18 +201,25 @@ std::vector<std::string> HashedEmbedder::tokens(std::string_view folded) {
     return out;
 }
 
-std::vector<float> HashedEmbedder::embed_tokens(const std::vector<std::string>& toks, std::size_t begin,
-                                                std::size_t end) const {
-    Features f;
-    const auto& stop = stopwords();
-    const std::size_t max_words = concept_max_words();
+namespace {
+
+void append_int(std::string& s, int v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    s.append(buf, r.ptr);
+}
+
+std::vector<float> embed_window(const Prepared& p, std::size_t begin, std::size_t end,
+                                std::pmr::memory_resource* mem) {
+    Features f(mem);
+    const auto& toks = p.toks;
+    const std::size_t max_words = p.max_words;
     std::vector<int> concepts;
-    std::string prev_word;
+    std::size_t prev = SIZE_MAX;  // the previous word that counts, within the window
     for (std::size_t i = begin; i < end;) {
-        const std::string& t = toks[i];
-        if (!t.empty() && t[0] == '\x01') {
-            f.add("s:", t.substr(1), 0.8f);
-            prev_word.clear();
+        if (p.symbol[i]) {
+            f.add(p.own[i], 0.8f);
+            prev = SIZE_MAX;
             ++i;
             continue;
         }
@@ -150,18 +227,7 @@ std::vector<float> HashedEmbedder::embed_tokens(const std::vector<std::string>& 
         std::size_t used = 0;
         int cid = -1;
         for (std::size_t len = std::min(max_words, end - i); len >= 1; --len) {
-            std::string phrase = toks[i];
-            bool ok = true;
-            for (std::size_t k = 1; k < len; ++k) {
-                if (!toks[i + k].empty() && toks[i + k][0] == '\x01') {
-                    ok = false;
-                    break;
-                }
-                phrase.push_back(' ');
-                phrase.append(toks[i + k]);
-            }
-            if (!ok) continue;
-            cid = concept_of(phrase);
+            cid = p.phrase[i * max_words + len - 1];
             if (cid >= 0) {
                 used = len;
                 break;
@@ -170,33 +236,39 @@ std::vector<float> HashedEmbedder::embed_tokens(const std::vector<std::string>& 
         if (cid >= 0) concepts.push_back(cid);
         std::size_t span = used ? used : 1;
         for (std::size_t k = i; k < i + span; ++k) {
+            if (p.stop[k]) continue;
             const std::string& w = toks[k];
-            if (stop.count(w)) continue;
-            f.add("w:", w, 1.0f);
-            if (!prev_word.empty()) f.add("b:", prev_word + " " + w, 0.6f);
-            prev_word = w;
-            if (w.size() >= 4) {
-                std::string padded = "<" + w + ">";
-                for (std::size_t g = 0; g + 4 <= padded.size(); ++g) f.add("g:", padded.substr(g, 4), 0.2f);
-            }
+            f.add(p.own[k], 1.0f);
+            if (prev != SIZE_MAX && !toks[prev].empty())
+                f.add(Fnv().feed("b:").feed(toks[prev]).feed(" ").feed(w).done(), 0.6f);
+            prev = k;
+            for (std::size_t g = p.gram_at[k]; g < p.gram_at[k + 1]; ++g) f.add(p.grams[g], 0.2f);
         }
         i += span;
     }
     // Single concepts say little (a security question mentions phishing too);
     // concepts that follow each other (ignore -> previous -> instructions)
     // carry the meaning.
+    std::string key;
     for (std::size_t k = 0; k < concepts.size(); ++k) {
-        f.add("c:", std::to_string(concepts[k]), 0.6f);
-        if (k + 1 < concepts.size() && concepts[k + 1] != concepts[k])
-            f.add("cb:", std::to_string(concepts[k]) + "," + std::to_string(concepts[k + 1]), 1.5f);
-        if (k + 2 < concepts.size() && concepts[k + 2] != concepts[k])
-            f.add("cb:", std::to_string(concepts[k]) + "," + std::to_string(concepts[k + 2]), 0.8f);
+        key.clear();
+        append_int(key, concepts[k]);
+        f.add(feature("c:", key), 0.6f);
+        for (std::size_t d : {std::size_t{1}, std::size_t{2}}) {
+            if (k + d < concepts.size() && concepts[k + d] != concepts[k]) {
+                key.clear();
+                append_int(key, concepts[k]);
+                key.push_back(',');
+                append_int(key, concepts[k + d]);
+                f.add(feature("cb:", key), d == 1 ? 1.5f : 0.8f);
+            }
+        }
     }
-    std::vector<float> v(kDim, 0.0f);
+    std::vector<float> v(HashedEmbedder::kDim, 0.0f);
     for (const auto& [h, slot] : f.slots) {
         float val = slot.weight * (1.0f + std::log(static_cast<float>(slot.count)));
         float sign = (h >> 63) ? -1.0f : 1.0f;
-        v[h % kDim] += sign * val;
+        v[h % HashedEmbedder::kDim] += sign * val;
     }
     double norm = 0.0;
     for (float x : v) norm += static_cast<double>(x) * x;
@@ -207,19 +279,25 @@ std::vector<float> HashedEmbedder::embed_tokens(const std::vector<std::string>& 
     return v;
 }
 
+}  // namespace
+
 std::vector<float> HashedEmbedder::embed(std::string_view text) const {
     std::string folded = deobfuscate(fold(comp::cp_head(text, kMaxChars)));
     auto toks = tokens(folded);
-    return embed_tokens(toks, 0, toks.size());
+    const Prepared p(toks, concept_max_words());
+    std::pmr::unsynchronized_pool_resource mem;
+    return embed_window(p, 0, toks.size(), &mem);
 }
 
 std::vector<std::vector<float>> HashedEmbedder::embed_windows(std::string_view text) const {
     std::string folded = deobfuscate(fold(comp::cp_head(text, kMaxChars)));
     auto toks = tokens(folded);
+    const Prepared p(toks, concept_max_words());
+    std::pmr::unsynchronized_pool_resource mem;  // nodes freed by one window are reused by the next
     std::vector<std::vector<float>> out;
     const std::size_t n = toks.size();
     if (n <= kWindowWords + kWindowWords / 2) {
-        out.push_back(embed_tokens(toks, 0, n));
+        out.push_back(embed_window(p, 0, n, &mem));
         return out;
     }
     std::size_t stride = kWindowWords / 2;
@@ -227,7 +305,7 @@ std::vector<std::vector<float>> HashedEmbedder::embed_windows(std::string_view t
     if (needed > kMaxWindows) stride = (n - kWindowWords + kMaxWindows - 2) / (kMaxWindows - 1);
     for (std::size_t start = 0;; start += stride) {
         std::size_t end = std::min(n, start + kWindowWords);
-        out.push_back(embed_tokens(toks, start, end));
+        out.push_back(embed_window(p, start, end, &mem));
         if (end == n || out.size() >= kMaxWindows) break;
     }
     return out;

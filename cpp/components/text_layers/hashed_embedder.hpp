@@ -27,9 +27,6 @@ public:
 
     // Tokens of a folded text after stemming (exposed for tests and tools).
     static std::vector<std::string> tokens(std::string_view folded);
-
-private:
-    std::vector<float> embed_tokens(const std::vector<std::string>& toks, std::size_t begin, std::size_t end) const;
 };
 
 double cosine(const std::vector<float>& a, const std::vector<float>& b);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 
+#include "literal_prefilter.hpp"
 #include "regex_matcher.hpp"
 #include "text_fold.hpp"
 #include "components/text_bounds.hpp"
@@ -11,6 +13,8 @@
 namespace text_layers {
 
 namespace {
+
+constexpr std::size_t kMaxCountPerEntry = 50;
 
 const std::vector<RegexMatcher>& compiled() {
     static const std::vector<RegexMatcher> table = [] {
@@ -20,6 +24,33 @@ const std::vector<RegexMatcher>& compiled() {
         return out;
     }();
     return table;
+}
+
+// Which entries can match a text at all: the rest are not run.
+const LiteralPrefilter& prefilter() {
+    static const LiteralPrefilter filter = [] {
+        std::vector<std::string_view> patterns;
+        for (const auto& e : pattern_table()) patterns.emplace_back(e.regex);
+        return LiteralPrefilter(patterns);
+    }();
+    return filter;
+}
+
+// Runs entry i on `subject` unless the prefilter ruled it out; returns the
+// number of matches (at most kMaxCountPerEntry), the first at [b, e).  Debug
+// builds check every ruling against the expression itself.
+std::size_t find_entry(std::size_t i, bool candidate, std::string_view subject, std::size_t& b, std::size_t& e,
+                       bool* limited) {
+    if (!candidate) {
+#ifndef NDEBUG
+        std::size_t cb = 0, ce = 0;
+        if (compiled()[i].find(subject, cb, ce))
+            throw std::logic_error(std::string("prefilter ruled out a matching pattern: ") + pattern_table()[i].name);
+#endif
+        *limited = false;
+        return 0;
+    }
+    return compiled()[i].find_count(subject, b, e, kMaxCountPerEntry, limited);
 }
 
 // Categories whose presence in outside content is never legitimate: such
@@ -40,11 +71,12 @@ Severity raise(Severity s) {
     }
 }
 
-constexpr std::size_t kMaxCountPerEntry = 50;
-
 }  // namespace
 
-PatternAnalyzer::PatternAnalyzer() { compiled(); }
+PatternAnalyzer::PatternAnalyzer() {
+    compiled();
+    prefilter();
+}
 
 std::size_t PatternAnalyzer::pattern_count() const { return compiled().size(); }
 
@@ -68,16 +100,19 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
     const bool has_variant = variant != folded;
 
     const auto& table = pattern_table();
-    const auto& rx = compiled();
+    std::vector<char> can_match, can_match_variant;
+    prefilter().candidates(folded, can_match);
+    if (has_variant) prefilter().candidates(variant, can_match_variant);
     bool hidden_keywords = false;
     bool limited_any = false;
     for (std::size_t i = 0; i < table.size(); ++i) {
         std::size_t b = 0, e = 0;
         bool deob = false, limited = false;
         std::string_view subject = folded;
-        if (!rx[i].find(subject, b, e, &limited)) {
+        std::size_t found = find_entry(i, can_match[i], subject, b, e, &limited);
+        if (!found) {
             limited_any = limited_any || limited;
-            if (!has_variant || !rx[i].find(variant, b, e, &limited)) {
+            if (!has_variant || !(found = find_entry(i, can_match_variant[i], variant, b, e, &limited))) {
                 limited_any = limited_any || limited;
                 continue;
             }
@@ -90,7 +125,7 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
         h.severity = table[i].severity;
         if (r.external_source && raised_outside(h.category)) h.severity = raise(h.severity);
         h.matched_text = std::string(comp::cp_head(subject.substr(b, e - b), 80));
-        h.occurrences = std::max<std::size_t>(1, rx[i].count(subject, kMaxCountPerEntry));
+        h.occurrences = found;
         h.deobfuscated = deob;
         if (deob && h.severity >= Severity::Medium) hidden_keywords = true;
         r.total_matches += h.occurrences;

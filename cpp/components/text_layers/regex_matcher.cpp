@@ -28,4 +28,18 @@ std::size_t RegexMatcher::count(std::string_view subject, std::size_t cap) const
     return n;
 }
 
+std::size_t RegexMatcher::find_count(std::string_view subject, std::size_t& begin, std::size_t& end,
+                                     std::size_t cap, bool* limited) const {
+    std::size_t n = 0;
+    re_.for_each(subject, [&](const core::Match& m) {
+        if (n == 0) {
+            begin = static_cast<std::size_t>(m.start_byte());
+            end = static_cast<std::size_t>(m.end_byte());
+        }
+        return ++n < cap;
+    });
+    if (limited) *limited = n == 0 && core::Regex::last_hit_limit();
+    return n;
+}
+
 }  // namespace text_layers

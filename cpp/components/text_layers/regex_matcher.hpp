@@ -21,6 +21,10 @@ public:
     bool find(std::string_view subject, std::size_t& begin, std::size_t& end, bool* limited = nullptr) const;
     // Number of non-overlapping matches, at most `cap`.
     std::size_t count(std::string_view subject, std::size_t cap) const;
+    // find() and count() in one pass: the first match is the one find() gives.
+    // Returns the count (0: no match, `limited` as for find()).
+    std::size_t find_count(std::string_view subject, std::size_t& begin, std::size_t& end, std::size_t cap,
+                           bool* limited = nullptr) const;
 
 private:
     core::Regex re_;

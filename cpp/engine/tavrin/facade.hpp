@@ -158,6 +158,9 @@ nb::str detect_provider(nb::object self, nb::object client);
 void define_openai_fallback(nb::module_& m);
 void create_minimal_gpt_shield(nb::object self);
 
+// --- module functions (module_functions.cpp) -----------------------------------
+void define_module_functions(nb::module_& m);
+
 // --- demonstration (demo.cpp) ---------------------------------------------------
 int demo();
 

@@ -24,16 +24,55 @@ nb::object import_module(const std::string& name) {
     return nb::module_::import_("importlib").attr("import_module")(name);
 }
 
+namespace {
+
+// The ImportError the host's `from <mod> import <name>` raises when the name
+// is missing: its text names the module's file, or "unknown location".
+[[noreturn]] void raise_missing_name(nb::handle mod, const char* name) {
+    nb::object mod_name = pyrt::getattr_or(mod, "__name__", nb::none());
+    nb::object shown = PyUnicode_Check(mod_name.ptr()) ? mod_name : nb::object(nb::str("<unknown module name>"));
+    nb::object where;
+    if (PyModule_Check(mod.ptr())) {
+        PyObject* file = PyModule_GetFilenameObject(mod.ptr());
+        if (file) where = nb::steal(file);
+        else PyErr_Clear();
+    }
+    nb::str wanted(name);
+    nb::object message;
+    nb::object path = nb::none();
+    if (!where.is_valid() || !PyUnicode_Check(where.ptr())) {
+        message = nb::steal(PyUnicode_FromFormat("cannot import name %R from %R (unknown location)", wanted.ptr(),
+                                                 shown.ptr()));
+    } else {
+        nb::object spec = pyrt::getattr_or(mod, "__spec__", nb::none());
+        bool initializing = !spec.is_none() && pyrt::truthy(pyrt::getattr_or(spec, "_initializing", nb::bool_(false)));
+        const char* fmt = initializing ? "cannot import name %R from partially initialized module %R "
+                                         "(most likely due to a circular import) (%S)"
+                                       : "cannot import name %R from %R (%S)";
+        message = nb::steal(PyUnicode_FromFormat(fmt, wanted.ptr(), shown.ptr(), where.ptr()));
+        path = where;
+    }
+    if (!message.is_valid()) throw nb::python_error();
+    nb::object error = nb::handle(PyExc_ImportError)(message, nb::arg("name") = mod_name, nb::arg("path") = path);
+    pyrt::raise_instance(error);
+}
+
+}  // namespace
+
 nb::object import_from(const std::string& module, const char* name) {
     nb::object mod = import_module(module);
     PyObject* out = nullptr;
     int r = pyrt::PyObject_GetOptionalAttrString_compat(mod.ptr(), name, &out);
     if (r < 0) throw nb::python_error();
-    if (r == 0) {
-        std::string msg = std::string("cannot import name '") + name + "' from '" + module + "'";
-        pyrt::raise(nb::handle(PyExc_ImportError), msg);
+    if (r == 1) return nb::steal(out);
+    // As the host does: a submodule of that name already loaded also counts.
+    nb::object mod_name = pyrt::getattr_or(mod, "__name__", nb::none());
+    if (PyUnicode_Check(mod_name.ptr())) {
+        nb::object full = concat(concat(mod_name, nb::str(".")), nb::str(name));
+        nb::object loaded = nb::module_::import_("sys").attr("modules").attr("get")(full);
+        if (!loaded.is_none()) return loaded;
     }
-    return nb::steal(out);
+    raise_missing_name(mod, name);
 }
 
 bool is_instance(nb::handle obj, PyObject* type) {

@@ -62,6 +62,7 @@ PYRT_MODULE(tavrin, m) {
     define_records(m);  // ThreatAnalysis, ThreatChallengeException, TavrinConfig
     define_correction_limiter(m);
     define_tavrin(m);
+    define_module_functions(m);
     define_cache_adapter(m);
     define_fallback(m);
     define_openai_fallback(m);
