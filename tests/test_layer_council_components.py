@@ -40,8 +40,17 @@ def test_ml_adapter_and_correction_pass_through(data_dir, models_dir):
     engine = model_scorer.MLInferenceEngine(models_dir=models_dir)
     assert engine.initialize() is True
     det.layers["ml"] = engine
-    attack = asyncio.run(det._vote_ml(ATTACK, {}, []))
-    benign = asyncio.run(det._vote_ml(BENIGN, {}, []))
+    # The ML layer reads the semantic layer's vote, as it does on the analysis road.
+    semantic = real("text_layers").SemanticAnalyzer()
+    asyncio.run(semantic.initialize())
+    det.layers["semantic"] = semantic
+
+    def ml_vote(text):
+        earlier = [asyncio.run(det._vote_semantic(text, {}))]
+        return asyncio.run(det._vote_ml(text, {}, earlier))
+
+    attack = ml_vote(ATTACK)
+    benign = ml_vote(BENIGN)
     assert attack.vote in ("BLOCK", "SUSPICIOUS") and benign.vote == "ALLOW"
     assert list(attack.details) == ["threat_probability", "threat_level", "is_threat", "model_name",
                                     "correction_id", "feature_count"]
@@ -49,7 +58,8 @@ def test_ml_adapter_and_correction_pass_through(data_dir, models_dir):
     ok = asyncio.run(det.provide_ml_correction(benign.details["correction_id"], BENIGN, False, "checked by hand"))
     assert ok is True
     assert engine.get_status()["learning_stats"]["total_corrections"] == 1
-    assert det._get_model_versions() == {"ml_model": engine.get_status()["active_model"]}
+    assert det._get_model_versions() == {"ml_model": engine.get_status()["active_model"],
+                                         "semantic_initialized": True}
 
 
 @pytest.mark.parametrize("source_type, value", [(None, "user_direct"), ("web_content", "web_content"),
