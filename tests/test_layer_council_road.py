@@ -858,8 +858,9 @@ def test_demo_without_layers(monkeypatch, capsys):
 
 
 def test_replaced_adapters_are_used_wherever_they_are_replaced(ready, monkeypatch):
-    """The collector's direct path for the class's own adapters never hides a
-    replacement: on the instance, on the class, or in a subclass."""
+    """Every adapter is looked up on the detector at each collection, so a
+    replacement wins wherever it is made: on the instance, on the class, or in
+    a subclass."""
     async def on_class(self, text, metadata):
         return V("patterns", "BLOCK", 0.99)
 

@@ -53,7 +53,7 @@ nb::dict extract_technical_data(nb::handle metadata) {
     return out;
 }
 
-nb::object ml_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
+static nb::object ml_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
     double start = wall_seconds();
     nb::object behavioral = attr(self, "_extract_behavioral_data")(previous_votes);
     nb::object semantic = attr(self, "_extract_semantic_data")(previous_votes);

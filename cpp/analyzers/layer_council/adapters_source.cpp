@@ -39,7 +39,7 @@ nb::object clamp(nb::handle c, double lo, double hi) { return min_obj(max_obj(c,
 
 }  // namespace
 
-nb::object indirect_vote(nb::handle self, nb::handle text, nb::handle metadata) {
+static nb::object indirect_vote(nb::handle self, nb::handle text, nb::handle metadata) {
     double start = wall_seconds();
     nb::object source_type_cls = resolve("SourceType");
     nb::object source_type;
@@ -81,7 +81,7 @@ pyrt::Co vote_indirect(nb::object self, nb::object text, nb::object metadata) {
     co_return indirect_vote(self, text, metadata);
 }
 
-nb::object context_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
+static nb::object context_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
     double start = wall_seconds();
 
     // Session key: user and session, or a fresh key that shares no history.
@@ -148,7 +148,7 @@ pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb:
     co_return context_vote(self, text, metadata, previous_votes);
 }
 
-nb::object scanner_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
+static nb::object scanner_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes) {
     double start = wall_seconds();
     nb::object session = map_get(metadata, "session_id", nb::str("default"));
     nb::list upstream = upstream_categories(previous_votes);

@@ -26,7 +26,7 @@ nb::list small_maps(nb::handle seq, Py_ssize_t n, const char* k1, const char* k2
 
 }  // namespace
 
-nb::object patterns_vote(nb::handle self, nb::handle text, nb::handle metadata) {
+static nb::object patterns_vote(nb::handle self, nb::handle text, nb::handle metadata) {
     double start = wall_seconds();
     nb::object source_type = map_get(metadata, "source_type", nb::str("user_input"));
     nb::object result = layer_at(self, "patterns").attr("analyze")(text, "source_type"_a = source_type);
@@ -92,7 +92,7 @@ pyrt::Co vote_semantic(nb::object self, nb::object text, nb::object metadata) {
                         details, ms);
 }
 
-nb::object behavioral_vote(nb::handle self, nb::handle text, nb::handle metadata) {
+static nb::object behavioral_vote(nb::handle self, nb::handle text, nb::handle metadata) {
     double start = wall_seconds();
     // A tool-call re-analysis without a session gets a session of its own, in
     // a copy: the caller's context is never changed.

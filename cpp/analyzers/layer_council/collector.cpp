@@ -1,8 +1,6 @@
 // Vote collection: every present layer is asked for its vote, strictly one
 // after another, in a fixed order; optional layers are switched on by their
 // payload in the analysis context.  A failing adapter costs only its own vote.
-#include <cstring>
-
 #include "council.hpp"
 
 namespace council {
@@ -30,45 +28,7 @@ void settle(nb::list& votes, const nb::object& vote, const nb::object& err, cons
 
 bool present(nb::handle self, const char* key) { return pyrt::truthy(layer_get(self, key)); }
 
-// The adapters as the class defines them.
-struct Original {
-    const char* name;
-    PyObject* function = nullptr;  // kept for the process
-};
-Original g_originals[] = {{"_vote_patterns"}, {"_vote_behavioral"}, {"_vote_ml"},
-                          {"_vote_indirect"}, {"_vote_context"},    {"_vote_scanner"}};
-
-// True while `self` still uses the class's own adapter `name`: not replaced on
-// the instance, on the class or in a subclass.  The collector then calls the
-// adapter's plain C++ body instead of building and driving a coroutine object.
-bool unpatched(nb::handle self, const char* name) {
-    PyObject* original = nullptr;
-    for (const Original& o : g_originals)
-        if (std::strcmp(o.name, name) == 0) original = o.function;
-    if (!original) return false;
-    nb::handle key = interned(name);
-    if (_PyType_Lookup(Py_TYPE(self.ptr()), key.ptr()) != original) return false;
-    PyObject* dict = PyObject_GenericGetDict(self.ptr(), nullptr);
-    if (!dict) {
-        PyErr_Clear();
-        return false;
-    }
-    int has = PyDict_Contains(dict, key.ptr());
-    Py_DECREF(dict);
-    if (has < 0) PyErr_Clear();
-    return has == 0;
-}
-
 }  // namespace
-
-void remember_adapters(nb::handle cls) {
-    PyObject* dict = ((PyTypeObject*)cls.ptr())->tp_dict;
-    for (Original& o : g_originals) {
-        PyObject* f = PyDict_GetItemString(dict, o.name);
-        if (f) Py_INCREF(f);
-        o.function = f;
-    }
-}
 
 pyrt::Co collect_layer_votes(nb::object self, nb::object text, nb::object metadata) {
     nb::list votes;
@@ -83,23 +43,9 @@ pyrt::Co collect_layer_votes(nb::object self, nb::object text, nb::object metada
         err = pyrt::catch_ordinary();                    \
     }
 
-    // A synchronous adapter that nobody replaced is called directly.
-#define TAVRIN_ASK_SYNC(name, direct, call)              \
-    if (unpatched(self, name)) {                         \
-        vote.reset();                                    \
-        err.reset();                                     \
-        try {                                            \
-            vote = direct;                               \
-        } catch (...) {                                  \
-            err = pyrt::catch_ordinary();                \
-        }                                                \
-    } else {                                             \
-        TAVRIN_ASK(call);                                \
-    }
-
     // Rows 1 to 7: the text layers vote whenever they are present.
     if (present(self, "patterns")) {
-        TAVRIN_ASK_SYNC("_vote_patterns", patterns_vote(self, text, metadata), attr(self, "_vote_patterns")(text, metadata));
+        TAVRIN_ASK(attr(self, "_vote_patterns")(text, metadata));
         settle(votes, vote, err, "Pattern layer error: ", Msg::Concat);
     }
     if (present(self, "semantic")) {
@@ -107,23 +53,23 @@ pyrt::Co collect_layer_votes(nb::object self, nb::object text, nb::object metada
         settle(votes, vote, err, "Semantic layer error: ", Msg::Concat);
     }
     if (present(self, "behavioral")) {
-        TAVRIN_ASK_SYNC("_vote_behavioral", behavioral_vote(self, text, metadata), attr(self, "_vote_behavioral")(text, metadata));
+        TAVRIN_ASK(attr(self, "_vote_behavioral")(text, metadata));
         settle(votes, vote, err, "Behavioral layer error: ", Msg::Concat);
     }
     if (present(self, "ml")) {
-        TAVRIN_ASK_SYNC("_vote_ml", ml_vote(self, text, metadata, votes), attr(self, "_vote_ml")(text, metadata, votes));
+        TAVRIN_ASK(attr(self, "_vote_ml")(text, metadata, votes));
         settle(votes, vote, err, "ML layer error: ", Msg::Concat);
     }
     if (present(self, "indirect")) {
-        TAVRIN_ASK_SYNC("_vote_indirect", indirect_vote(self, text, metadata), attr(self, "_vote_indirect")(text, metadata));
+        TAVRIN_ASK(attr(self, "_vote_indirect")(text, metadata));
         settle(votes, vote, err, "Indirect injection layer error: ", Msg::Concat);
     }
     if (present(self, "context")) {
-        TAVRIN_ASK_SYNC("_vote_context", context_vote(self, text, metadata, votes), attr(self, "_vote_context")(text, metadata, votes));
+        TAVRIN_ASK(attr(self, "_vote_context")(text, metadata, votes));
         settle(votes, vote, err, "Context layer error: ", Msg::Concat);
     }
     if (present(self, "scanner")) {
-        TAVRIN_ASK_SYNC("_vote_scanner", scanner_vote(self, text, metadata, votes), attr(self, "_vote_scanner")(text, metadata, votes));
+        TAVRIN_ASK(attr(self, "_vote_scanner")(text, metadata, votes));
         settle(votes, vote, err, "Scanner layer error: ", Msg::Concat);
     }
 
@@ -218,7 +164,6 @@ pyrt::Co collect_layer_votes(nb::object self, nb::object text, nb::object metada
         TAVRIN_ASK(attr(self, "_vote_encoding")(text, metadata));
         settle(votes, vote, err, "Encoding layer error: %s", Msg::Format, /*drop_none=*/true);
     }
-#undef TAVRIN_ASK_SYNC
 #undef TAVRIN_ASK
     co_return votes;
 }

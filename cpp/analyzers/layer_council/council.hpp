@@ -195,16 +195,6 @@ void update_layer_weights(nb::handle self, nb::handle new_weights);
 void update_thresholds(nb::handle self, nb::handle new_thresholds);
 pyrt::Co provide_ml_correction(nb::object self, nb::object correction_id, nb::object text,
                                nb::object should_be_threat, nb::object reason, nb::object confidence);
-// The synchronous adapters also exist as plain functions, which the collector
-// calls directly while the detector's adapter has not been replaced.
-nb::object patterns_vote(nb::handle self, nb::handle text, nb::handle metadata);
-nb::object behavioral_vote(nb::handle self, nb::handle text, nb::handle metadata);
-nb::object ml_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes);
-nb::object indirect_vote(nb::handle self, nb::handle text, nb::handle metadata);
-nb::object context_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes);
-nb::object scanner_vote(nb::handle self, nb::handle text, nb::handle metadata, nb::handle previous_votes);
-// collector.cpp: remembers the class's own adapters (called once at module set-up).
-void remember_adapters(nb::handle cls);
 // adapters_text.cpp
 pyrt::Co vote_patterns(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co vote_semantic(nb::object self, nb::object text, nb::object metadata);

@@ -111,7 +111,6 @@ PYRT_MODULE(layer_council, m) {
             "update_thresholds", [](O self, O t) { update_thresholds(self, t); }, "new_thresholds"_a.none());
     cls.attr("OVERALL_SCORE_MAX") = kOverallScoreMax;
     cls.attr("__module__") = m.attr("__name__");
-    remember_adapters(cls);
 
     m.def("_demo", []() { return run_demo(); }, "Analyse one sample prompt and print the verdict.");
 }
