@@ -32,7 +32,7 @@ MODELS = Path(lc.__file__).resolve().parents[2] / "models"
 # Clock readings and random ids.
 CLOCK_KEYS = {"analysis_time_ms", "timestamp", "processing_time_ms", "avg_analysis_time_ms",
               "avg_time_ms", "time_ms", "elapsed_ms", "last_seen", "first_seen", "created_at",
-              "correction_id", "session_age_seconds"}
+              "correction_id", "session_age_seconds", "avg_decision_time_ms"}
 
 
 def hostile_texts(corpus):

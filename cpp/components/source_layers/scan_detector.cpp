@@ -156,9 +156,16 @@ std::array<std::uint32_t, AutomatedScanDetector::kMinHashes> signature_of(const 
     std::array<std::uint32_t, AutomatedScanDetector::kMinHashes> sig;
     sig.fill(0xFFFFFFFFu);
     std::size_t limit = std::min<std::size_t>(form.size(), 2000);
-    for (std::size_t i = 0; i + 3 <= limit; ++i) {
-        std::uint64_t g = (static_cast<std::uint64_t>(form[i]) << 42) ^ (static_cast<std::uint64_t>(form[i + 1]) << 21) ^
-                          form[i + 2];
+    // A trigram that occurs again changes no minimum: each distinct one is
+    // hashed once (a kilobyte of prose holds about 40% repeats).
+    std::vector<std::uint64_t> grams;
+    grams.reserve(limit);
+    for (std::size_t i = 0; i + 3 <= limit; ++i)
+        grams.push_back((static_cast<std::uint64_t>(form[i]) << 42) ^ (static_cast<std::uint64_t>(form[i + 1]) << 21) ^
+                        form[i + 2]);
+    std::sort(grams.begin(), grams.end());
+    grams.erase(std::unique(grams.begin(), grams.end()), grams.end());
+    for (std::uint64_t g : grams) {
         for (std::size_t k = 0; k < sig.size(); ++k) {
             auto h = static_cast<std::uint32_t>(mix(g ^ (0x5851F42D4C957F2DULL * (k + 1))));
             sig[k] = std::min(sig[k], h);

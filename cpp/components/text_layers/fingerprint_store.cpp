@@ -73,6 +73,37 @@ void FingerprintStore::append_interleaved(std::vector<float>& blocks, std::size_
     for (std::size_t d = 0; d < n; ++d) block[d * kLanes + lane] = v[d];
 }
 
+namespace {
+
+// Four floats as loaded from a block row, and the same as doubles.
+typedef float Row4 __attribute__((vector_size(4 * sizeof(float))));
+typedef double Row4d __attribute__((vector_size(4 * sizeof(double))));
+static_assert(FingerprintStore::kLanes == 8, "the kernel works on blocks of eight fingerprints");
+
+// The eight dot products of one block with a window's non-zero values: out[k]
+// = sum of x * row[k] over the values, in order.  Each lane is added up on its own, in
+// the same order as the plain loop, so the results are the same bit for bit;
+// the product of two floats is exact in a double, so a fused multiply-add
+// rounds exactly as the separate product and sum do.  Built once for AVX2 and
+// once for any x86-64, chosen when the library loads.
+__attribute__((target_clones("avx2", "default"))) void block_dots(const float* block, const std::uint32_t* idx,
+                                                                  const double* val, std::size_t n, double* out) {
+    Row4d lo = {}, hi = {};
+    for (std::size_t j = 0; j < n; ++j) {
+        const float* row = block + static_cast<std::size_t>(idx[j]) * FingerprintStore::kLanes;
+        Row4 a, b;
+        std::memcpy(&a, row, sizeof a);
+        std::memcpy(&b, row + 4, sizeof b);
+        const double x = val[j];
+        lo += x * __builtin_convertvector(a, Row4d);
+        hi += x * __builtin_convertvector(b, Row4d);
+    }
+    std::memcpy(out, &lo, sizeof lo);
+    std::memcpy(out + 4, &hi, sizeof hi);
+}
+
+}  // namespace
+
 // Each similarity is the sum, in index order, of the exact double products of
 // the window's and the vector's values.  Zero values of the window add nothing
 // (the sum starts at +0.0 and never becomes -0.0), so only the non-zero ones
@@ -96,13 +127,8 @@ std::vector<double> FingerprintStore::best_dots(const std::vector<std::vector<fl
                 val.push_back(static_cast<double>(w[d]));
             }
         for (std::size_t b = 0; b < nblocks; ++b) {
-            const float* block = blocks.data() + b * dim_ * kLanes;
-            double acc[kLanes] = {};
-            for (std::size_t j = 0; j < idx.size(); ++j) {
-                const float* row = block + static_cast<std::size_t>(idx[j]) * kLanes;
-                const double x = val[j];
-                for (std::size_t k = 0; k < kLanes; ++k) acc[k] += x * static_cast<double>(row[k]);
-            }
+            double acc[kLanes];
+            block_dots(blocks.data() + b * dim_ * kLanes, idx.data(), val.data(), idx.size(), acc);
             const std::size_t lanes = std::min(kLanes, count - b * kLanes);
             for (std::size_t k = 0; k < lanes; ++k) best[b * kLanes + k] = std::max(best[b * kLanes + k], acc[k]);
         }
