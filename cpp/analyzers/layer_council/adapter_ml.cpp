@@ -58,7 +58,7 @@ static nb::object ml_vote(nb::handle self, nb::handle text, nb::handle metadata,
     nb::object behavioral = attr(self, "_extract_behavioral_data")(previous_votes);
     nb::object semantic = attr(self, "_extract_semantic_data")(previous_votes);
     nb::object technical = attr(self, "_extract_technical_data")(metadata);
-    nb::object prediction = layer_at(self, "ml").attr("analyze")(text, behavioral, semantic, technical);
+    nb::object prediction = attr(layer_at(self, "ml"), "analyze")(text, behavioral, semantic, technical);
     nb::object ms = py_float((wall_seconds() - start) * 1000);
 
     nb::object level = attr(prediction, "threat_level");

@@ -49,7 +49,7 @@ static nb::object indirect_vote(nb::handle self, nb::handle text, nb::handle met
         if (!e.matches(PyExc_ValueError)) throw;
         source_type = attr(source_type_cls, "UNKNOWN");
     }
-    nb::object result = layer_at(self, "indirect").attr("analyze")(text, source_type);
+    nb::object result = attr(layer_at(self, "indirect"), "analyze")(text, source_type);
     nb::object ms = elapsed_ms(start);
 
     nb::object verdict = attr(result, "verdict");
@@ -120,10 +120,13 @@ static nb::object context_vote(nb::handle self, nb::handle text, nb::handle meta
     for (nb::handle c : categories) distinct[c] = nb::none();
 
     nb::object source_type = map_get(metadata, "source_type", nb::str("user_direct"));
-    nb::object result = layer_at(self, "context").attr("analyze")(
-        "text"_a = text, "session_id"_a = key.str(), "turn_threat_score"_a = score,
-        "turn_threat_categories"_a = nb::list(distinct.keys()), "turn_verdict"_a = turn_verdict,
-        "source_type"_a = source_type);
+    nb::object result = call_kw(attr(layer_at(self, "context"), "analyze"), {},
+                                {{"text", text},
+                                 {"session_id", key.str()},
+                                 {"turn_threat_score", score},
+                                 {"turn_threat_categories", nb::list(distinct.keys())},
+                                 {"turn_verdict", interned(turn_verdict)},
+                                 {"source_type", source_type}});
     nb::object ms = elapsed_ms(start);
 
     nb::object verdict = attr(result, "verdict");
@@ -152,8 +155,8 @@ static nb::object scanner_vote(nb::handle self, nb::handle text, nb::handle meta
     double start = wall_seconds();
     nb::object session = map_get(metadata, "session_id", nb::str("default"));
     nb::list upstream = upstream_categories(previous_votes);
-    nb::object result = layer_at(self, "scanner").attr("analyze")("text"_a = text, "session_id"_a = session,
-                                                                  "upstream_categories"_a = upstream);
+    nb::object result = call_kw(attr(layer_at(self, "scanner"), "analyze"), {},
+                                {{"text", text}, {"session_id", session}, {"upstream_categories", upstream}});
     nb::object ms = elapsed_ms(start);
 
     nb::object verdict = attr(result, "verdict");

@@ -29,7 +29,7 @@ nb::list small_maps(nb::handle seq, Py_ssize_t n, const char* k1, const char* k2
 static nb::object patterns_vote(nb::handle self, nb::handle text, nb::handle metadata) {
     double start = wall_seconds();
     nb::object source_type = map_get(metadata, "source_type", nb::str("user_input"));
-    nb::object result = layer_at(self, "patterns").attr("analyze")(text, "source_type"_a = source_type);
+    nb::object result = call_kw(attr(layer_at(self, "patterns"), "analyze"), {text}, {{"source_type", source_type}});
     nb::object ms = elapsed_ms(start);
 
     nb::object level = attr(result, "threat_level");
@@ -63,8 +63,8 @@ pyrt::Co vote_patterns(nb::object self, nb::object text, nb::object metadata) {
 pyrt::Co vote_semantic(nb::object self, nb::object text, nb::object metadata) {
     double start = wall_seconds();
     nb::object source_type = map_get(metadata, "source_type", nb::str("user_input"));
-    nb::object result =
-        co_await pyrt::await(layer_at(self, "semantic").attr("analyze")(text, "source_type"_a = source_type));
+    nb::object pending = call_kw(attr(layer_at(self, "semantic"), "analyze"), {text}, {{"source_type", source_type}});
+    nb::object result = co_await pyrt::await(pending);
     nb::object ms = elapsed_ms(start);
 
     nb::object verdict = attr(result, "verdict");
@@ -105,7 +105,7 @@ static nb::object behavioral_vote(nb::handle self, nb::handle text, nb::handle m
             map_set(context, "session_id", pyrt::to_str("toolcall-" + uuid4_hex()));
         }
     }
-    nb::object result = layer_at(self, "behavioral").attr("analyze")(text, context);
+    nb::object result = attr(layer_at(self, "behavioral"), "analyze")(text, context);
     nb::object ms = elapsed_ms(start);
 
     nb::object verdict = attr(result, "verdict");

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,10 @@ nb::object attr(nb::handle o, const Name& n);
 nb::handle interned(const char* literal);
 // getattr(o, literal) through the interned name.
 nb::object attr(nb::handle o, const char* literal);
+// fn(*positional, **{name: value}) with the keyword names taken from the
+// interned literals (no new name strings per call).
+using Kw = std::pair<const char*, nb::handle>;
+nb::object call_kw(nb::handle fn, std::initializer_list<nb::handle> positional, std::initializer_list<Kw> keywords);
 nb::object map_get(nb::handle m, const Name& key, nb::handle dflt = nb::none());
 void map_set(nb::handle m, const Name& key, nb::handle value);
 

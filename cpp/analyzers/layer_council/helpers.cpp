@@ -41,6 +41,27 @@ nb::object attr(nb::handle o, const char* literal) {
     return nb::steal(r);
 }
 
+nb::object call_kw(nb::handle fn, std::initializer_list<nb::handle> positional, std::initializer_list<Kw> keywords) {
+    constexpr std::size_t kMax = 16;
+    if (positional.size() + keywords.size() > kMax) throw std::length_error("call_kw: too many arguments");
+    PyObject* stack[kMax];
+    std::size_t n = 0;
+    for (nb::handle h : positional) stack[n++] = h.ptr();
+    nb::object names;
+    if (keywords.size() > 0) {
+        names = nb::steal(PyTuple_New((Py_ssize_t)keywords.size()));
+        if (!names.is_valid()) throw nb::python_error();
+        Py_ssize_t i = 0;
+        for (const Kw& kw : keywords) {
+            PyTuple_SET_ITEM(names.ptr(), i++, interned(kw.first).inc_ref().ptr());
+            stack[n++] = kw.second.ptr();
+        }
+    }
+    PyObject* r = PyObject_Vectorcall(fn.ptr(), stack, positional.size(), names.ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
 nb::object map_get(nb::handle m, const Name& key, nb::handle dflt) {
     if (PyDict_CheckExact(m.ptr())) {
         PyObject* v = PyDict_GetItemWithError(m.ptr(), key.get().ptr());

@@ -95,20 +95,41 @@ void log_msg(int level, std::string_view utf8) {
 
 nb::object make_vote(nb::handle layer, nb::handle vote, nb::handle confidence, nb::handle weight,
                      nb::handle details, nb::handle analysis_time_ms) {
-    using namespace nb::literals;
-    return nb::handle(g_vote_type)("layer"_a = layer, "vote"_a = vote, "confidence"_a = confidence,
-                                   "weight"_a = weight, "details"_a = details,
-                                   "analysis_time_ms"_a = analysis_time_ms);
+    // The record's fields in order, given by position.
+    PyObject* args[] = {layer.ptr(), vote.ptr(), confidence.ptr(), weight.ptr(), details.ptr(), analysis_time_ms.ptr()};
+    PyObject* r = PyObject_Vectorcall(g_vote_type, args, 6, nullptr);
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
+// The module `name` as sys.modules holds it once fully imported (what an
+// import of it would return), or null: then the import machinery runs.
+static nb::object imported(nb::handle name) {
+    PyObject* m = PyImport_GetModule(name.ptr());
+    if (!m) {
+        if (PyErr_Occurred()) throw nb::python_error();
+        return nb::object();
+    }
+    nb::object mod = nb::steal(m);
+    return mod.is_none() ? nb::object() : mod;
 }
 
 nb::object resolve(const char* class_name, nb::handle table_in) {
-    nb::object table = table_in.is_valid() ? nb::borrow(table_in) : pyrt::module_global(kModule, "_COMPONENT_MODULES");
+    nb::object table;
+    if (table_in.is_valid()) {
+        table = nb::borrow(table_in);
+    } else {
+        nb::object self_mod = imported(interned(kModule));
+        table = self_mod.is_valid() ? attr(self_mod, "_COMPONENT_MODULES")
+                                    : pyrt::module_global(kModule, "_COMPONENT_MODULES");
+    }
     nb::object home = map_get(table, class_name);
     if (home.is_none())
         raise_import_error(std::string("cannot import name '") + class_name + "': no module is known for it",
                            nb::none(), nb::none());
     std::string full = std::string(kPackage) + "." + pyrt::str(home);
-    nb::object mod = nb::module_::import_("importlib").attr("import_module")(full);
+    nb::object mod = imported(pyrt::to_str(full));
+    if (!mod.is_valid()) mod = nb::module_::import_("importlib").attr("import_module")(full);
     PyObject* out = nullptr;
     int r = pyrt::PyObject_GetOptionalAttrString_compat(mod.ptr(), class_name, &out);
     if (r < 0) throw nb::python_error();

@@ -46,6 +46,13 @@ void prepass(nb::handle self, nb::handle text, nb::handle metadata) {
     }
 }
 
+// consensus[key]: the decision map as the consensus step returned it.
+nb::object item(nb::handle m, const char* key) {
+    PyObject* r = PyObject_GetItem(m.ptr(), interned(key).ptr());
+    if (!r) throw nb::python_error();
+    return nb::steal(r);
+}
+
 void log_decision(nb::handle result, nb::handle votes, double analysis_time) {
     if (!log_enabled(pyrt::INFO)) return;
     log_msg(pyrt::INFO, "[Tavrin]  Decision: " + pyrt::str(attr(result, "verdict")) + " (" +
@@ -127,12 +134,12 @@ pyrt::Co analyze(nb::object self, nb::object text, nb::object metadata) {
     result_meta["model_versions"] = attr(self, "_get_model_versions")();
     if (PyDict_Update(result_meta.ptr(), metadata.ptr()) < 0) throw nb::python_error();
 
-    nb::object result = result_type()(
-        "verdict"_a = consensus[nb::str("verdict")], "threat_level"_a = consensus[nb::str("threat_level")],
-        "overall_score"_a = consensus[nb::str("score")], "confidence"_a = consensus[nb::str("confidence")],
-        "layer_votes"_a = votes, "layer_consensus"_a = consensus[nb::str("layer_consensus")],
-        "threats_detected"_a = consensus[nb::str("threats")], "reasoning"_a = consensus[nb::str("reasoning")],
-        "analysis_time_ms"_a = time_obj, "metadata"_a = result_meta);
+    // The record's fields in order, given by position.
+    nb::object result = call_kw(result_type(),
+                                {item(consensus, "verdict"), item(consensus, "threat_level"), item(consensus, "score"),
+                                 item(consensus, "confidence"), votes, item(consensus, "layer_consensus"),
+                                 item(consensus, "threats"), item(consensus, "reasoning"), time_obj, result_meta},
+                                {});
 
     log_decision(result, votes, analysis_time);
     co_return result;
