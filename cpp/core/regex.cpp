@@ -507,22 +507,32 @@ std::vector<std::vector<std::string>> Regex::findall_groups(std::string_view tex
     return out;
 }
 
-std::pair<std::string, std::size_t> Regex::subn(std::string_view repl, std::string_view text,
-                                                std::size_t count) const {
-    auto parts = parse_template(repl, code_->groups, *code_->names);
-    t_last_hit_limit = false;
-    RegexCode& rc = *code_;
+namespace {
+// Replaces up to `count` matches (0 = all): `append` writes the replacement of
+// one match.  Returns the new text and the number of replacements.
+template <class Append>
+std::pair<std::string, std::size_t> replace_matches(RegexCode& rc, std::string_view text, std::size_t count,
+                                                    Append&& append) {
     std::string out;
     std::size_t last = 0, done = 0;
     CpCursor cur{text};
     iterate(rc, text, 0, [&](pcre2_match_data* md, int pairs, std::size_t s, std::size_t e) {
         out.append(text.substr(last, s - last));
-        expand_into(out, parts, build_match(rc, text, md, pairs, cur));
+        append(out, build_match(rc, text, md, pairs, cur));
         last = e;
         return ++done != count;
     });
     out.append(text.substr(last));
     return {std::move(out), done};
+}
+}  // namespace
+
+std::pair<std::string, std::size_t> Regex::subn(std::string_view repl, std::string_view text,
+                                                std::size_t count) const {
+    auto parts = parse_template(repl, code_->groups, *code_->names);
+    t_last_hit_limit = false;
+    return replace_matches(*code_, text, count,
+                           [&](std::string& out, const Match& m) { expand_into(out, parts, m); });
 }
 
 std::string Regex::sub(std::string_view repl, std::string_view text, std::size_t count) const {
@@ -532,18 +542,7 @@ std::string Regex::sub(std::string_view repl, std::string_view text, std::size_t
 std::string Regex::sub_with(const std::function<std::string(const Match&)>& fn, std::string_view text,
                             std::size_t count) const {
     t_last_hit_limit = false;
-    RegexCode& rc = *code_;
-    std::string out;
-    std::size_t last = 0, done = 0;
-    CpCursor cur{text};
-    iterate(rc, text, 0, [&](pcre2_match_data* md, int pairs, std::size_t s, std::size_t e) {
-        out.append(text.substr(last, s - last));
-        out += fn(build_match(rc, text, md, pairs, cur));
-        last = e;
-        return ++done != count;
-    });
-    out.append(text.substr(last));
-    return out;
+    return replace_matches(*code_, text, count, [&](std::string& out, const Match& m) { out += fn(m); }).first;
 }
 
 std::vector<std::optional<std::string>> Regex::split(std::string_view text, std::size_t maxsplit) const {
