@@ -371,7 +371,9 @@ def test_cancellation_passes_through_initialize(monkeypatch, caplog):
     assert not any("unavailable" in m or "failed" in m for m in messages(caplog))
 
 
-def test_overlapping_first_initializations_share_one_run(monkeypatch):
+def _slow_semantic_detector(monkeypatch, delay):
+    """A detector whose semantic layer takes `delay` seconds to initialise; the
+    list records every semantic analyzer built."""
     built = []
 
     class SlowSemantic(fakes.SemanticAnalyzer):
@@ -380,11 +382,15 @@ def test_overlapping_first_initializations_share_one_run(monkeypatch):
             built.append(self)
 
         async def initialize(self):
-            await asyncio.sleep(0.01)
+            await asyncio.sleep(delay)
             return True
 
     fakes.install(monkeypatch, core=dict(fakes.CORE, SemanticAnalyzer=SlowSemantic))
-    det = lc.ThreatDetector()
+    return lc.ThreatDetector(), built
+
+
+def test_overlapping_first_initializations_share_one_run(monkeypatch):
+    det, built = _slow_semantic_detector(monkeypatch, 0.01)
 
     async def main():
         return await asyncio.gather(det.initialize(), det.initialize(), det.analyze("hello"))
@@ -396,19 +402,7 @@ def test_overlapping_first_initializations_share_one_run(monkeypatch):
 
 
 def test_waiters_take_over_when_the_first_run_is_cancelled(monkeypatch):
-    built = []
-
-    class SlowSemantic(fakes.SemanticAnalyzer):
-        def __init__(self, assets_dir=None):
-            super().__init__(assets_dir)
-            built.append(self)
-
-        async def initialize(self):
-            await asyncio.sleep(0.02)
-            return True
-
-    fakes.install(monkeypatch, core=dict(fakes.CORE, SemanticAnalyzer=SlowSemantic))
-    det = lc.ThreatDetector()
+    det, built = _slow_semantic_detector(monkeypatch, 0.02)
 
     async def main():
         first = asyncio.create_task(det.initialize())
