@@ -206,12 +206,16 @@ double extract_threat_score(nb::handle result) {
 
 // --- the engine's back-ends ---------------------------------------------------------
 
-double Engine::run_session(nb::handle input, nb::object* failed) {
+// Builds the model input with `make_input`, runs the session and reads the
+// first output value.  Any ordinary failure on the way is logged and answered
+// by the keyword heuristics.
+template <class MakeInput>
+double Engine::score_input(MakeInput make_input, nb::object* failed) {
     double value = 0.0;
     nb::object error;
     try {
         nb::dict feed;
-        feed["dense_1_input"] = input;
+        feed["dense_1_input"] = make_input();
         nb::object outputs = onnx_session.attr("run")(nb::none(), feed);
         nb::object first = outputs[0];
         nb::object flat = nb::steal(PyObject_CallOneArg(host().np_ravel, first.ptr()));
@@ -227,25 +231,6 @@ double Engine::run_session(nb::handle input, nb::object* failed) {
         return heuristic_score(current_text);
     }
     return clamp(value, 0.01, 0.99);
-}
-
-// Builds the model input with `make_input` and scores it; a failure to build
-// the input is logged and answered by the heuristics, like a failed run.
-template <class MakeInput>
-double Engine::score_input(MakeInput make_input, nb::object* failed) {
-    nb::object input;
-    nb::object error;
-    try {
-        input = make_input();
-    } catch (...) {
-        error = pyrt::catch_ordinary();
-    }
-    if (error.is_valid()) {
-        logger().error("[ERR] ONNX inference error: %s", error_str(error));
-        if (failed) *failed = error;
-        return heuristic_score(current_text);
-    }
-    return run_session(input, failed);
 }
 
 double Engine::predict_with_onnx(const Features& f, nb::object* failed) {

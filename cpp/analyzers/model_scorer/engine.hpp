@@ -153,7 +153,6 @@ public:
     nb::dict status();
 
 private:
-    double run_session(nb::handle input, nb::object* failed);
     template <class MakeInput>
     double score_input(MakeInput make_input, nb::object* failed);
     nb::object make_result(double probability, double elapsed_ms, Py_ssize_t feature_count);
