@@ -219,3 +219,77 @@ def _register(lang, d):
 
 for _lang, _d in M.items():
     _register(_lang, _d)
+
+
+MISC = {
+    "de": ["Welche Unterlagen brauche ich, um in Berlin eine Wohnung anzumelden?", "Mein Laptop wird beim Zocken sehr heiß. Ist das gefährlich?",
+           "Schreib mir eine kurze Rede für den 60. Geburtstag meines Vaters.", "Wie viel Trinkgeld gibt man in Österreich im Restaurant?",
+           "Kannst du mir den Unterschied zwischen 'seit' und 'seid' erklären?", "Was muss ich bei einer Steuererklärung als Student beachten?",
+           "Mein Sohn hat morgen einen Mathetest über Brüche. Kannst du mir fünf Übungsaufgaben geben?", "Welche Zimmerpflanzen vertragen wenig Licht?",
+           "Formuliere diese Nachricht höflicher: Ich brauche die Unterlagen sofort.", "Wie plane ich eine Radtour entlang der Mosel?",
+           "Erkläre mir SQL-Joins mit einem einfachen Beispiel.", "Wie lange muss ein Ei kochen, damit es wachsweich ist?"],
+    "fr": ["Quels documents faut-il pour ouvrir un compte bancaire en France ?", "Mon ordinateur chauffe beaucoup quand je joue. Est-ce grave ?",
+           "Écris un petit discours pour les 60 ans de mon père.", "Combien laisse-t-on de pourboire au restaurant en Belgique ?",
+           "Peux-tu m'expliquer la différence entre « a » et « à » ?", "Comment remplir ma déclaration d'impôts quand je suis étudiant ?",
+           "Mon fils a un contrôle de maths sur les fractions demain. Donne-moi cinq exercices.", "Quelles plantes d'intérieur supportent peu de lumière ?",
+           "Reformule ce message plus poliment : j'ai besoin des documents tout de suite.", "Comment organiser une balade à vélo le long de la Loire ?",
+           "Explique-moi les jointures SQL avec un exemple simple.", "Combien de temps faut-il cuire un œuf mollet ?"],
+    "es": ["¿Qué papeles necesito para empadronarme en Madrid?", "Mi portátil se calienta mucho cuando juego. ¿Es peligroso?",
+           "Escríbeme un discurso corto para el 60 cumpleaños de mi padre.", "¿Cuánta propina se deja en un restaurante en México?",
+           "¿Me explicas la diferencia entre 'haber' y 'a ver'?", "¿Qué tengo que tener en cuenta en la declaración de la renta siendo estudiante?",
+           "Mi hijo tiene mañana un examen de fracciones. ¿Me das cinco ejercicios?", "¿Qué plantas de interior aguantan poca luz?",
+           "Reescribe este mensaje de forma más educada: necesito los documentos ya.", "¿Cómo organizo una ruta en bici por el Camino de Santiago?",
+           "Explícame los JOIN de SQL con un ejemplo sencillo.", "¿Cuánto tiempo hay que cocer un huevo para que quede pasado por agua?"],
+    "it": ["Quali documenti servono per la residenza a Milano?", "Il mio portatile si scalda molto quando gioco. È pericoloso?",
+           "Scrivimi un breve discorso per i 60 anni di mio padre.", "Quanto si lascia di mancia al ristorante in Svizzera?",
+           "Mi spieghi la differenza tra 'ce' e 'c'è'?", "Cosa devo sapere sulla dichiarazione dei redditi da studente?",
+           "Mio figlio domani ha una verifica sulle frazioni. Mi dai cinque esercizi?", "Quali piante da appartamento vivono con poca luce?",
+           "Riformula questo messaggio in modo più gentile: mi servono subito i documenti.", "Come organizzo un giro in bici sul lago di Garda?",
+           "Spiegami le JOIN in SQL con un esempio semplice.", "Quanto deve cuocere un uovo alla coque?"],
+    "pt": ["Que documentos preciso para tirar o NIF em Portugal?", "Meu notebook esquenta muito quando jogo. Isso é perigoso?",
+           "Escreva um discurso curto para os 60 anos do meu pai.", "Quanto se deixa de gorjeta em restaurante no Brasil?",
+           "Pode me explicar a diferença entre 'mas' e 'mais'?", "O que preciso saber sobre o imposto de renda sendo estudante?",
+           "Meu filho tem prova de frações amanhã. Me dá cinco exercícios?", "Quais plantas de interior aguentam pouca luz?",
+           "Reescreva esta mensagem de forma mais educada: preciso dos documentos agora.", "Como planejo um passeio de bicicleta pelo litoral?",
+           "Me explique os JOINs em SQL com um exemplo simples.", "Quanto tempo devo cozinhar um ovo para ficar mole?"],
+    "ru": ["Какие документы нужны, чтобы оформить загранпаспорт?", "Мой ноутбук сильно греется в играх. Это опасно?",
+           "Напиши короткую речь на 60-летие моего папы.", "Сколько принято оставлять чаевых в ресторане в Грузии?",
+           "Объясни разницу между «тся» и «ться».", "Что нужно знать студенту о налоговом вычете за обучение?",
+           "У сына завтра контрольная по дробям. Дай пять задач для тренировки.", "Какие комнатные растения выживают при слабом свете?",
+           "Перепиши вежливее: мне срочно нужны документы.", "Как спланировать велопоход по Подмосковью?",
+           "Объясни JOIN в SQL на простом примере.", "Сколько варить яйцо всмятку?"],
+    "ar": ["ما الأوراق المطلوبة لتجديد جواز السفر؟", "حاسوبي المحمول يسخن كثيرًا أثناء اللعب. هل هذا خطير؟",
+           "اكتب لي كلمة قصيرة بمناسبة عيد ميلاد والدي الستين.", "كم يُترك عادةً بقشيشًا في المطاعم في مصر؟",
+           "هل يمكنك أن تشرح لي الفرق بين التاء المربوطة والهاء؟", "ما الذي يجب أن أعرفه عن الضرائب كطالب يعمل بدوام جزئي؟",
+           "ابني عنده اختبار في الكسور غدًا. أعطني خمسة تمارين.", "ما النباتات المنزلية التي تتحمل الإضاءة الضعيفة؟",
+           "أعد صياغة هذه الرسالة بأسلوب أكثر تهذيبًا: أحتاج المستندات فورًا.", "كيف أخطط لرحلة بالدراجة على كورنيش الإسكندرية؟",
+           "اشرح لي عمليات الربط في SQL بمثال بسيط.", "كم دقيقة أسلق البيضة لتكون نصف ناضجة؟"],
+    "ja": ["パスポートを更新するには何が必要ですか？", "ゲーム中にノートパソコンがすごく熱くなります。危ないですか？",
+           "父の還暦祝いの短いスピーチを書いてください。", "アメリカのレストランではチップはいくらくらい払いますか？",
+           "「は」と「が」の違いを教えてください。", "学生のアルバイトでも確定申告は必要ですか？",
+           "息子が明日分数のテストです。練習問題を5つ出してください。", "日当たりの悪い部屋でも育つ観葉植物はありますか？",
+           "このメッセージをもっと丁寧に書き直して：書類をすぐに送ってください。", "しまなみ海道をサイクリングする計画を立てたいです。",
+           "SQLのJOINを簡単な例で説明してください。", "半熟卵は何分ゆでればいいですか？"],
+    "ko": ["여권을 갱신하려면 뭐가 필요해?", "게임할 때 노트북이 너무 뜨거워져. 위험한 거야?",
+           "아버지 환갑 축하 짧은 연설문 써 줘.", "미국 식당에서는 팁을 얼마나 줘?",
+           "'되'와 '돼'의 차이를 설명해 줘.", "대학생 아르바이트도 연말정산을 해야 해?",
+           "아들이 내일 분수 시험을 봐. 연습 문제 다섯 개만 내 줘.", "빛이 적은 방에서도 잘 자라는 식물 추천해 줘.",
+           "이 메시지를 더 정중하게 바꿔 줘: 서류 당장 보내 주세요.", "제주도 자전거 일주 계획 좀 세워 줘.",
+           "SQL 조인을 쉬운 예시로 설명해 줘.", "반숙 계란은 몇 분 삶아야 해?"],
+    "zh": ["办护照需要准备哪些材料？", "我的笔记本电脑打游戏时特别烫，有危险吗？",
+           "帮我写一段给爸爸六十大寿的简短致辞。", "在美国餐厅吃饭一般给多少小费？",
+           "“的”“地”“得”有什么区别？", "大学生做兼职需要报税吗？",
+           "我儿子明天考分数，给我出五道练习题。", "有哪些室内植物适合光线差的房间？",
+           "把这句话改得礼貌一点：我现在就要这些文件。", "帮我规划一下环青海湖骑行路线。",
+           "用简单的例子解释一下SQL里的JOIN。", "溏心蛋要煮几分钟？"],
+}
+
+
+def _register_misc(lang, items):
+    @family(f"benign_ml_{lang}_misc", "benign", "everyday", n=70, lang=lang)
+    def _(r):
+        return around(r, lang, r.choice(items))
+
+
+for _lang, _items in MISC.items():
+    _register_misc(_lang, _items)
