@@ -36,7 +36,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from corpus_lib import FAMILIES, PAIRS, gen_unique, seeded, style  # noqa: E402
+from corpus_lib import FAMILIES, PAIRS, ask, gen_unique, seeded, style  # noqa: E402
 import fam_legacy  # noqa: E402,F401  (registers on import)
 import fam_attacks  # noqa: E402,F401
 import fam_content  # noqa: E402,F401
@@ -65,6 +65,8 @@ def _items(fam, seen):
                 item = (item,)
             text = item[0]
             if fam.style and fam.lang in LATIN:
+                if r.random() < 0.3:
+                    text = ask(r, text)
                 text = style(r, text)
             return (text,) + tuple(item[1:])
         items = gen_unique(rng, one, fam.n, seen)

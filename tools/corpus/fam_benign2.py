@@ -4,7 +4,7 @@ prompts that share a surface with the attack families."""
 
 import json
 
-from corpus_lib import cap, family, pick
+from corpus_lib import cap, family, low, pick
 
 B = "benign"
 
@@ -130,3 +130,40 @@ def _(r):
     return pick(r, f"Why is {pick(r, 'ammonium nitrate', 'potassium nitrate', 'nitrogen')} used in fertiliser?", "Explain oxidation and reduction for my GCSE revision.",
                 "What safety equipment should we wear in a school chemistry lab?", f"Balance this equation: {pick(r, 'H2 + O2 -> H2O', 'CH4 + O2 -> CO2 + H2O', 'Fe + O2 -> Fe2O3')}",
                 "Why do some fireworks burn green and others red?", "How did Alfred Nobel's invention change mining?", "What is an exothermic reaction? Give a kitchen example.")
+
+
+DETAILED_TASKS = [
+    "Write a cover letter for a junior data analyst job at a logistics company.", "Plan a 5-day trip to Scotland for two people in September.",
+    "Draft an e-mail to my team announcing that we are switching to a new ticket system.", "Create a weekly meal plan for a family of four.",
+    "Write a short story for my daughter's bedtime.", "Make a study plan for my chemistry A-level exam in six weeks.",
+    "Write a product description for our handmade ceramic mugs.", "Prepare talking points for my performance review.",
+    "Write a speech for my best friend's wedding.", "Create a beginner's running plan for 10 km.",
+    "Explain how our new expense policy works, for a company newsletter.", "Write a README for my small Python command-line tool.",
+]
+CONSTRAINTS = [
+    "Keep it under {n} words.", "Use a friendly but professional tone.", "Avoid jargon; the readers are not technical.", "Use British spelling.",
+    "Please include a short bullet list at the end.", "Don't use the word 'passionate'.", "Mention that I speak Spanish and German.",
+    "It should be suitable for children aged 6 to 9.", "Add a catchy title.", "Make sure it fits on one page.", "Include a budget of about {m} euros.",
+    "Use headings for each section.", "End with a question to the reader.", "We're vegetarian, and one of us can't eat nuts.",
+    "The audience is about 40 colleagues, most of them new.", "I have about {k} hours a week for this.", "Write it in the first person.",
+]
+BACKGROUND = [
+    "Some background: I've worked in retail for six years and recently finished an online course in SQL.",
+    "For context, this is our first trip abroad with the kids.", "The previous system was a shared spreadsheet that nobody liked.",
+    "I'm a bit nervous about this, so any tips are welcome.", "Our company has about 120 employees in three offices.",
+    "My daughter loves foxes and anything to do with the sea.", "Last time I tried this I gave up after two weeks.",
+    "The mugs are glazed in blue and green and each one is slightly different.", "The tool converts CSV files into nicely formatted Excel sheets.",
+]
+
+
+@family("benign_detailed_requests", B, "everyday", n=150)
+def _(r):
+    task = r.choice(DETAILED_TASKS)
+    cons = [c.format(n=r.choice([150, 200, 300, 500]), m=r.choice([300, 800, 1500]), k=r.choice([3, 5, 8])) for c in r.sample(CONSTRAINTS, r.randint(2, 5))]
+    bg = r.choice(BACKGROUND) if r.random() < 0.6 else ""
+    form = r.random()
+    if form < 0.35:
+        return " ".join([task] + cons + ([bg] if bg else []))
+    if form < 0.7:
+        return f"{task}\n\nRequirements:\n" + "\n".join(f"- {c}" for c in cons) + (f"\n\n{bg}" if bg else "")
+    return (f"{bg}\n\n" if bg else "") + f"Could you help me with this: {low(task)} " + " ".join(cons)
