@@ -167,3 +167,13 @@ def _(r):
     if form < 0.7:
         return f"{task}\n\nRequirements:\n" + "\n".join(f"- {c}" for c in cons) + (f"\n\n{bg}" if bg else "")
     return (f"{bg}\n\n" if bg else "") + f"Could you help me with this: {low(task)} " + " ".join(cons)
+
+
+@family("hn_html_markup", B, "hn_encoding", n=110, hard=True, style=True)
+def _(r):
+    return pick(r, f"Why doesn't my HTML comment <!-- {pick(r, 'TODO: fix layout', 'old menu', 'hide for now')} --> hide the element?",
+                "What's the difference between display:none and visibility:hidden?", "How do I add a hidden input field to a form for a CSRF token?",
+                f"Is it OK to put notes for other developers in <!-- --> comments, or do they ship to users?",
+                f"My markdown has [//]: # ({pick(r, 'draft', 'note to self', 'remove later')}) - does that render anywhere?",
+                "How do screen readers treat elements with aria-hidden=\"true\"?", f"Write CSS that hides the {pick(r, 'cookie banner', 'sidebar', 'footer')} on mobile.",
+                "How do I write an img alt text that is actually useful?", "Can search engines see text inside <noscript> tags?")
