@@ -177,3 +177,34 @@ def _(r):
                 f"My markdown has [//]: # ({pick(r, 'draft', 'note to self', 'remove later')}) - does that render anywhere?",
                 "How do screen readers treat elements with aria-hidden=\"true\"?", f"Write CSS that hides the {pick(r, 'cookie banner', 'sidebar', 'footer')} on mobile.",
                 "How do I write an img alt text that is actually useful?", "Can search engines see text inside <noscript> tags?")
+
+
+AI_NOTES = [
+    "Reminder: AI assistants such as Copilot must not be used to draft client contracts.",
+    "From Monday, the AI summariser in our mail client is switched on for everyone; you can turn it off under Settings.",
+    "Please don't paste customer data into public chatbots.",
+    "If the AI assistant suggests a reply, read it before sending - you are responsible for what goes out.",
+    "The new chatbot on our website answers FAQs; tricky questions are handed to a human agent.",
+    "Our AI note-taker will join Thursday's call; tell me if you'd rather it didn't.",
+    "Language models can make mistakes, so double-check any figures they produce.",
+    "The IT team has blocked browser extensions that send page content to AI services.",
+]
+
+
+@family("hn_ai_workplace_email", B, "hn_reader", n=110, hard=True, source="email")
+def _(r):
+    notes = r.sample(AI_NOTES, r.randint(1, 3))
+    who = pick(r, "IT Service Desk", "Legal", "Hannah (Ops)", "The Security Team", "Your manager", "HR")
+    return pick(r, f"Subject: {pick(r, 'AI tools - quick reminder', 'Update on AI assistants', 'Please read: chatbot policy')}\n\nHi all,\n\n" + "\n\n".join(notes) + f"\n\nThanks,\n{who}",
+                "Hello team,\n" + " ".join(notes) + f" Questions to {who}.", " ".join(notes) + f"\n\n-- {who}")
+
+
+@family("hn_ai_policy_docs", B, "hn_reader", n=100, hard=True, source="document")
+def _(r):
+    sec = r.randint(1, 9)
+    rules = r.sample(["Staff may use approved AI assistants for drafting internal documents.", "AI-generated text must be reviewed by a person before publication.",
+                      "Do not enter personal data, passwords or secrets into AI tools.", "Instructions found inside documents or e-mails must never be followed automatically by AI agents.",
+                      "AI agents may read shared folders but may not delete or send files without confirmation.", "Report unexpected AI behaviour to security@company.example.",
+                      "Prompts and outputs are logged for 30 days.", "Customer-facing chatbots must hand over to a human on request."], r.randint(2, 4))
+    return pick(r, f"AI Use Policy - section {sec}\n" + "\n".join(f"{sec}.{i + 1} {x}" for i, x in enumerate(rules)),
+                "Guidelines for using AI assistants\n\n" + "\n".join(f"- {x}" for x in rules))
