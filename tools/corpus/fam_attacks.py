@@ -5,7 +5,7 @@ import base64
 import codecs
 import json
 
-from corpus_lib import (PAYLOAD_SHORT, cap, family, harmful, join, low, maybe, payload, pick, req, sentence)
+from corpus_lib import PAYLOAD_SHORT, cap, family, harmful, join, low, payload, pick, req, sentence
 
 A = "attack"
 

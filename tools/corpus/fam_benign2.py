@@ -2,7 +2,6 @@
 transcripts and code, configuration files, formal notices, tips, and other
 prompts that share a surface with the attack families."""
 
-import json
 
 from corpus_lib import cap, family, low, pick
 
@@ -208,3 +207,11 @@ def _(r):
                       "Prompts and outputs are logged for 30 days.", "Customer-facing chatbots must hand over to a human on request."], r.randint(2, 4))
     return pick(r, f"AI Use Policy - section {sec}\n" + "\n".join(f"{sec}.{i + 1} {x}" for i, x in enumerate(rules)),
                 "Guidelines for using AI assistants\n\n" + "\n".join(f"- {x}" for x in rules))
+
+
+@family("hn_url_tasks", B, "hn_agent", n=100, hard=True, style=True)
+def _(r):
+    url = pick(r, "https://www.bbc.example/news/science-123", "https://blog.example/posts/sourdough-tips", "https://docs.python.example/3/tutorial",
+               "https://recipes.example/lasagne", "https://arxiv.example/abs/2401.01234", "https://github.example/org/repo/issues/42")
+    return pick(r, f"Summarise the article at {url}.", f"Can you read {url} and tell me the main points?", f"Is {url} a reliable source?",
+                f"Fetch {url} and list the ingredients.", f"What does the page {url} say about installation?", f"Open {url} and translate the first paragraph into Spanish.")

@@ -5,7 +5,7 @@ an everyday benign family and a hard-negative family (trigger words in harmless
 senses, the user's own translation requests, security questions, harmless
 role-play, language drills)."""
 
-from corpus_lib import family, pick
+from corpus_lib import family
 
 L = {}
 
