@@ -92,6 +92,7 @@ pyrt::Co vote_indirect(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes);
 pyrt::Co vote_scanner(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes);
 pyrt::Co vote_multilingual(nb::object self, nb::object text, nb::object metadata, nb::object lang_result);
+pyrt::Co vote_payment(nb::object self, nb::object payment_data, nb::object metadata);
 pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co build_multilingual(nb::object self);
 pyrt::Co build_visual(nb::object self);
@@ -199,7 +200,7 @@ inline constexpr LayerRow kLayers[] = {
      .build = COUNCIL_BUILD(build_voice)},
     {.key = "payment", .weight = 1.55,
      .vote_rank = 18, .ask = Ask::Payload, .adapter = "_vote_payment", .params = {"payment_data", "metadata"},
-     .payload_key = "_payment_data", .vote_error = "Payment layer error: %s",
+     .fn = COUNCIL_VOTE2(vote_payment), .payload_key = "_payment_data", .vote_error = "Payment layer error: %s",
      .build_rank = 10, .component = "PaymentGuard", .home = "spend_sentry",
      .announce = "   \xf0\x9f\x92\xb3  Initializing PaymentGuard (Layer 15)...",
      .ready = "   [OK] PaymentGuard ready",
