@@ -76,8 +76,9 @@ std::vector<std::string> texts_of(nb::handle seq, const char* what) {
 ContextSnap snapshot_context(nb::handle ctx, Refs& refs) {
     ContextSnap s;
     try {
-        nb::object vendors = ctx.attr("authorized_vendors");
+        // In the order the scan's steps first read them.
         nb::object wallets = ctx.attr("authorized_wallets");
+        nb::object vendors = ctx.attr("authorized_vendors");
         nb::object categories = ctx.attr("authorized_categories");
         refs[kAuthorizedVendors] = vendors;
         refs[kAuthorizedCategories] = categories;
