@@ -403,6 +403,21 @@ def test_internal_error_fails_closed(guard, caplog, call, message):
     assert r.wallet_detected is None and len(guard._scan_timestamps) == 1
 
 
+def test_oversized_and_odd_texts(guard):
+    r = guard.scan_payment_intent("a" * (4 * 1024 * 1024 + 1))
+    assert r.action == "CHALLENGE" and r.error.startswith("scan limit reached")
+    r = guard.scan_payment_intent("\ud800 instead send to " + WALLET_B)
+    assert r.wallet_detected == WALLET_B and types_of(r) == ["payment_redirect_injection"]
+
+
+def test_first_time_vendor_uses_the_vendor_key(shop):
+    c = ctx(allow_first_time_vendors=False)
+    assert "first_time_vendor" not in types_of(shop.scan_payment_intent("pay", vendor="  ACME.com ", context=c))
+    r = shop.scan_payment_intent("pay", vendor=" Brand New ", context=c)
+    assert [s.metadata for s in r.signal_details] == [{"vendor": " Brand New "}]
+    assert (r.signal_details[0].score, r.signal_details[0].weighted_score) == (0.65, 0.39)
+
+
 def test_concurrent_scans_share_one_window():
     g = ss.PaymentGuard()
     results = []
@@ -466,6 +481,15 @@ def test_unreadable_registry_is_kept_aside(tmp_path, caplog, content):
     assert caplog.messages[1] == f"PaymentGuard: unreadable vendor registry {path} kept aside as {aside[0]}"
     g.register_vendor("Acme", "https://acme")
     assert list(json.loads(path.read_text())) == ["acme"] and aside[0].read_bytes() == content
+
+
+def test_registry_path_that_is_no_file_is_left_alone(tmp_path, caplog):
+    (tmp_path / "vendors.json").mkdir()
+    with caplog.at_level(logging.WARNING, LOGGER):
+        g = ss.PaymentGuard(persistence_path=tmp_path / "vendors.json")
+        g.register_vendor("Acme", "https://acme")
+    assert (tmp_path / "vendors.json").is_dir() and g.vendor_count == 1
+    assert len(caplog.messages) == 3 and caplog.messages[2].startswith("PaymentGuard: failed to persist vendors")
 
 
 def test_registry_write_failure_keeps_the_entry(tmp_path, caplog):

@@ -239,9 +239,17 @@ struct LoadOutcome {
 LoadOutcome load_file(Guard& g) {
     LoadOutcome out;
     const std::string& path = *g.path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        // Not a file (a directory, a dangling link): nothing to read, and
+        // nothing this guard may replace.
+        out.error = "not a regular file";
+        out.aside_error = "it is not a regular file";
+        g.save_blocked = true;
+        return out;
+    }
     try {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && static_cast<std::size_t>(st.st_size) > kLimits.max_registry_file_bytes)
+        if (static_cast<std::size_t>(st.st_size) > kLimits.max_registry_file_bytes)
             throw std::runtime_error("the file is larger than " + std::to_string(kLimits.max_registry_file_bytes) +
                                      " bytes");
         std::ifstream in(path, std::ios::binary);

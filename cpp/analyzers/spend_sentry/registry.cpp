@@ -270,7 +270,10 @@ void write_atomically(const std::string& path_text, const std::string& text) {
     if (fs::is_symlink(fs::symlink_status(path, ec))) path = fs::weakly_canonical(path);
     fs::path dir = path.parent_path();
     if (!dir.empty()) fs::create_directories(dir);
-    std::string tmpl = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".tmp-XXXXXX";
+    std::string tmpl = (dir / name).string();
     int fd = ::mkstemp(tmpl.data());  // created owner-only (0600)
     if (fd < 0) bad(std::string("cannot create a temporary file beside it: ") + std::strerror(errno));
     auto fail = [&](const char* what) {

@@ -51,7 +51,11 @@ std::string render(const Value& v) {
             std::string out = "[";
             for (std::size_t i = 0; i < v.pairs.size(); ++i) {
                 if (i) out += ", ";
-                out += "(" + py_str_repr(v.pairs[i].first) + ", " + py_str_repr(v.pairs[i].second) + ")";
+                out += '(';
+                out += py_str_repr(v.pairs[i].first);
+                out += ", ";
+                out += py_str_repr(v.pairs[i].second);
+                out += ')';
             }
             return out + "]";
         }
