@@ -2,6 +2,7 @@
 tavrin_module(_pyrt runtime .)
 tavrin_module(tavrin engine/tavrin _engine)
 tavrin_module(audit engine/audit _engine)
+tavrin_module(integrity engine/integrity _engine)
 tavrin_module(result_cache engine/result_cache _engine)
 tavrin_module(request_throttle engine/request_throttle _engine)
 tavrin_module(model_scorer analyzers/model_scorer _engine/analyzers)
