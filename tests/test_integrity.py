@@ -24,6 +24,8 @@ NOT_FOUND = ("Integrity manifest not found. Run 'tavrin verify --generate' to cr
 @pytest.fixture
 def pkg(tmp_path):
     """A copy of the installed package (with its shipped manifest) under tmp_path/site."""
+    if not (INSTALLED / "_engine" / integrity._MANIFEST_FILENAME).exists():
+        pytest.skip("this build carries no manifest (sanitizer builds write none)")
     dest = tmp_path / "site" / "quelora_tavrin_selfhost"
     shutil.copytree(INSTALLED, dest, symlinks=True, ignore=shutil.ignore_patterns("__pycache__"))
     return dest
