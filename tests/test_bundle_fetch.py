@@ -450,3 +450,51 @@ def test_sha256_and_verify(tmp_path):
         bf._verify_file(p, {"sha256": "0" * 64}, "sub/f.bin")
     with pytest.raises(FileNotFoundError):
         bf._sha256(tmp_path / "missing")
+
+
+def test_interrupt_ends_a_long_download_and_keeps_nothing(env, server):
+    import signal
+
+    server.serve("model.onnx", FILES["model.onnx"], delay=5.0)
+    timer = threading.Timer(0.3, os.kill, (os.getpid(), signal.SIGINT))
+    timer.start()
+    start = time.monotonic()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            bf._download_assets(cache_dir(env), manifest_of())
+    finally:
+        timer.cancel()
+    assert time.monotonic() - start < 4.0  # did not sit out the stalled transfer
+    assert leftovers(env) == []
+    assert not (cache_dir(env) / "model.onnx").exists()
+
+
+@pytest.fixture
+def tls_server(tmp_path):
+    import shutil
+    import ssl
+    import subprocess
+
+    if not shutil.which("openssl"):
+        pytest.skip("openssl command not installed")
+    key, cert = tmp_path / "k.pem", tmp_path / "c.pem"
+    subprocess.run(
+        ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", str(key), "-out", str(cert),
+         "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
+        check=True, capture_output=True)
+    s = Server()
+    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    ctx.load_cert_chain(cert, key)
+    s.httpd.socket = ctx.wrap_socket(s.httpd.socket, server_side=True)
+    s.url = s.url.replace("http://", "https://")
+    yield s
+    s.close()
+
+
+def test_untrusted_tls_certificate_is_refused(env, tls_server, monkeypatch):
+    monkeypatch.setenv("QUELORA_SELFHOST_ASSET_BASE_URL", tls_server.url)
+    serve_all(tls_server)
+    with pytest.raises(bf.AssetDownloadError, match="(?i)certificate"):
+        bf._resolve(manifest_of(), "test-model", "TEST_OVERRIDE")
+    assert leftovers(env) == []
+    assert tls_server.requests == []

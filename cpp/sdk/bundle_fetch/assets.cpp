@@ -236,12 +236,25 @@ void download_assets(nb::handle dest, nb::handle manifest) {
         if (part.error) raise_os(part.error);
         PartGuard guard{part.path};
 
+        // A long transfer runs without the interpreter lock; now and then it
+        // takes the lock to run pending signal handlers, so Ctrl-C still ends it.
+        PyObject *sig_type = nullptr, *sig_value = nullptr, *sig_tb = nullptr;
+        auto keep_going = [&]() {
+            nb::gil_scoped_acquire locked;
+            if (PyErr_CheckSignals() == 0) return true;
+            PyErr_Fetch(&sig_type, &sig_value, &sig_tb);
+            return false;
+        };
         HttpResult got;
         FsError closed;
         {
             nb::gil_scoped_release unlocked;
-            got = http_get_to_fd(url, part.fd, a.size);
+            got = http_get_to_fd(url, part.fd, a.size, Limits{}, keep_going);
             closed = finish_file(part.fd, part.path);
+        }
+        if (got.stopped && sig_type) {
+            PyErr_Restore(sig_type, sig_value, sig_tb);
+            throw nb::python_error();
         }
         if (got.write_errno) raise_os(FsError{got.write_errno, part.path});
         if (got.too_long)

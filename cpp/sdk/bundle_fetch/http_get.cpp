@@ -1,6 +1,7 @@
 #include "http_get.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <memory>
 
 #include <curl/curl.h>
@@ -16,7 +17,21 @@ struct Sink {
     std::int64_t received = 0;
     bool too_long = false;
     int write_errno = 0;
+    const std::function<bool()>* keep_going = nullptr;
+    std::chrono::milliseconds every{200};
+    std::chrono::steady_clock::time_point next_check{};
+    bool stopped = false;
 };
+
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* s = static_cast<Sink*>(user);
+    auto now = std::chrono::steady_clock::now();
+    if (now < s->next_check) return 0;
+    s->next_check = now + s->every;
+    if ((*s->keep_going)()) return 0;
+    s->stopped = true;
+    return 1;  // abandons the transfer
+}
 
 size_t on_body(char* data, size_t size, size_t nmemb, void* user) {
     auto* s = static_cast<Sink*>(user);
@@ -55,7 +70,8 @@ std::string redact_url(const std::string& url) {
     return url.substr(0, start) + "***" + url.substr(at);
 }
 
-HttpResult http_get_to_fd(const std::string& url, int fd, std::int64_t cap, const Limits& limits) {
+HttpResult http_get_to_fd(const std::string& url, int fd, std::int64_t cap, const Limits& limits,
+                          const std::function<bool()>& keep_going) {
     HttpResult r;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> h(curl_easy_init(), curl_easy_cleanup);
     if (!h) {
@@ -85,12 +101,20 @@ HttpResult http_get_to_fd(const std::string& url, int fd, std::int64_t cap, cons
     if (sink.cap > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.cap));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    if (keep_going) {
+        sink.keep_going = &keep_going;
+        sink.every = std::chrono::milliseconds(limits.check_every_ms);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, on_progress);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
 
     CURLcode rc = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
     r.received = sink.received;
     r.write_errno = sink.write_errno;
     r.too_long = sink.too_long || rc == CURLE_FILESIZE_EXCEEDED;
+    r.stopped = sink.stopped;
     if (rc == CURLE_OK) {
         r.ok = true;
         return r;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace bundle_fetch {
@@ -25,11 +26,14 @@ struct Limits {
     long max_redirects = 10;
     // Receive buffer: the most the body is copied in at a time.
     long buffer_bytes = 512 * 1024;
+    // How often (milliseconds) the caller's keep_going check runs during a transfer.
+    long check_every_ms = 200;
 };
 
 struct HttpResult {
     bool ok = false;
     bool too_long = false;   // the body ran past the cap
+    bool stopped = false;    // the caller's keep_going check said stop
     int write_errno = 0;     // writing to the file failed with this errno
     long status = 0;         // last HTTP status seen, 0 when none
     std::string error;       // libcurl's description of the failure
@@ -40,7 +44,10 @@ struct HttpResult {
 void http_global_init();
 
 // GET `url` and write the body to `fd`, refusing more than `cap` bytes.
-HttpResult http_get_to_fd(const std::string& url, int fd, std::int64_t cap, const Limits& limits = {});
+// `keep_going` (optional) is asked every `check_every_ms` while the transfer
+// runs; false abandons it (used to let an interrupt through a long download).
+HttpResult http_get_to_fd(const std::string& url, int fd, std::int64_t cap, const Limits& limits = {},
+                          const std::function<bool()>& keep_going = {});
 
 // `url` with any user name and password replaced by "***", for messages.
 std::string redact_url(const std::string& url);
