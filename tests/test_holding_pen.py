@@ -140,8 +140,9 @@ def test_round_trip_every_field(store, db):
 
 def test_duplicate_park_fails_and_keeps_the_first(store):
     store.park(full_record())
-    with pytest.raises(sqlite3.IntegrityError, match="UNIQUE constraint failed"):
+    with pytest.raises(sqlite3.IntegrityError, match="UNIQUE constraint failed") as e:
         store.park(full_record(status="other", content_excerpt="replaced?"))
+    assert e.value.sqlite_errorname == "SQLITE_CONSTRAINT_PRIMARYKEY"
     assert store.get("rec-1") == full_record()
 
 

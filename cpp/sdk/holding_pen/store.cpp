@@ -162,6 +162,22 @@ const char* primary_name(int code) {
     }
 }
 
+// The host's names for the extended codes this store can meet, else the primary name.
+const char* error_name(int extended, int code) {
+    switch (extended) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY: return "SQLITE_CONSTRAINT_PRIMARYKEY";
+    case SQLITE_CONSTRAINT_UNIQUE: return "SQLITE_CONSTRAINT_UNIQUE";
+    case SQLITE_CONSTRAINT_NOTNULL: return "SQLITE_CONSTRAINT_NOTNULL";
+    case SQLITE_BUSY_RECOVERY: return "SQLITE_BUSY_RECOVERY";
+    case SQLITE_BUSY_SNAPSHOT: return "SQLITE_BUSY_SNAPSHOT";
+    case SQLITE_CANTOPEN_ISDIR: return "SQLITE_CANTOPEN_ISDIR";
+    case SQLITE_READONLY_DBMOVED: return "SQLITE_READONLY_DBMOVED";
+    case SQLITE_IOERR_SHORT_READ: return "SQLITE_IOERR_SHORT_READ";
+    case SQLITE_CORRUPT_INDEX: return "SQLITE_CORRUPT_INDEX";
+    default: return primary_name(code);
+    }
+}
+
 // The host's sqlite3 class for a result code.
 const char* error_class(int code) {
     switch (code) {
@@ -215,7 +231,7 @@ const char* error_class(int code) {
     }
     nb::object exc = sqlite3_module().attr(error_class(e.code))(pyrt::to_str(msg));
     exc.attr("sqlite_errorcode") = e.extended;
-    exc.attr("sqlite_errorname") = primary_name(e.code);
+    exc.attr("sqlite_errorname") = error_name(e.extended, e.code);
     pyrt::raise_instance(exc);
 }
 
