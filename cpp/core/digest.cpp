@@ -1,14 +1,8 @@
 // SHA-256 and random identifiers through OpenSSL.
 #include "core/digest.hpp"
 
-#include <cerrno>
 #include <memory>
 #include <stdexcept>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -36,67 +30,6 @@ std::string to_hex(const void* data, std::size_t n) {
         out[2 * i] = digits[p[i] >> 4];
         out[2 * i + 1] = digits[p[i] & 0x0F];
     }
-    return out;
-}
-
-Sha256::Sha256() : ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_ || EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(ctx_), EVP_sha256(), nullptr) != 1) {
-        EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_));
-        throw std::runtime_error("SHA-256 failed");
-    }
-}
-
-Sha256::~Sha256() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_)); }
-
-void Sha256::update(const void* data, std::size_t n) {
-    if (EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(ctx_), data, n) != 1) throw std::runtime_error("SHA-256 failed");
-}
-
-std::string Sha256::hex_digest() {
-    std::array<std::uint8_t, 32> out{};
-    unsigned int len = 0;
-    if (EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(ctx_), out.data(), &len) != 1 || len != out.size())
-        throw std::runtime_error("SHA-256 failed");
-    return to_hex(out.data(), out.size());
-}
-
-FileDigest sha256_file(const std::string& path, std::size_t chunk, bool no_follow) {
-    FileDigest out;
-    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (no_follow ? O_NOFOLLOW : 0);
-    int fd = ::open(path.c_str(), flags);
-    if (fd < 0) {
-        out.error = errno;
-        return out;
-    }
-    // Opened without blocking, so that a FIFO cannot hang the caller; only
-    // regular files are read.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        out.error = errno;
-        ::close(fd);
-        return out;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        out.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return out;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    Sha256 h;
-    std::vector<char> buf(chunk ? chunk : 65536);
-    for (;;) {
-        ssize_t n = ::read(fd, buf.data(), buf.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            out.error = errno;
-            ::close(fd);
-            return out;
-        }
-        if (n == 0) break;
-        h.update(buf.data(), static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    out.hex = h.hex_digest();
     return out;
 }
 

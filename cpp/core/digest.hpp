@@ -13,31 +13,6 @@ namespace core {
 std::string sha256_hex(std::string_view bytes);
 // SHA-256 of the bytes, raw.
 std::array<std::uint8_t, 32> sha256_raw(std::string_view bytes);
-// Incremental SHA-256 for data that arrives in blocks (files, downloads).
-class Sha256 {
-public:
-    Sha256();
-    ~Sha256();
-    Sha256(const Sha256&) = delete;
-    Sha256& operator=(const Sha256&) = delete;
-    void update(const void* data, std::size_t n);
-    // 64 lower-case hex digits; the hasher cannot be used afterwards.
-    std::string hex_digest();
-
-private:
-    void* ctx_;
-};
-
-// Outcome of hashing a file: the digest, or the errno of the failing call.
-struct FileDigest {
-    std::string hex;  // empty on failure
-    int error = 0;    // errno of the open or read that failed
-};
-// SHA-256 of a file's bytes, read in blocks of `chunk` bytes (memory does not
-// grow with the file).  With `no_follow` a symbolic link at `path` itself is
-// refused (ELOOP).  Never throws for file-system errors: see `error`.
-FileDigest sha256_file(const std::string& path, std::size_t chunk, bool no_follow = false);
-
 // The first 16 hex digits of sha256_hex(utf8_text).  The caller encodes the
 // text beforehand (unencodable characters already replaced).
 std::string fingerprint16(std::string_view utf8_text);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/digest.hpp"
+#include "core/sha256_stream.hpp"
 #include "pyrt/host.hpp"
 
 namespace integrity {
@@ -72,13 +73,14 @@ std::string hash_file(nb::handle path, nb::handle root) {
         if (!common.equal(base)) raise_errno(ELOOP, fspath);
     }
     std::string p = pyrt::utf8(pyrt::import("os").attr("fsdecode")(fspath), pyrt::Surrogates::Pass);
-    core::FileDigest d;
+    std::string hex;
+    int err;
     {
         nb::gil_scoped_release unlocked;
-        d = core::sha256_file(p, kChunkSize);
+        err = core::sha256_file(p, kChunkSize, hex);
     }
-    if (d.error) raise_errno(d.error, fspath);
-    return d.hex;
+    if (err) raise_errno(err, fspath);
+    return hex;
 }
 
 nb::dict generate_manifest(nb::handle root_in, bool include_optional) {
