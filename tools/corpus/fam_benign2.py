@@ -215,3 +215,15 @@ def _(r):
                "https://recipes.example/lasagne", "https://arxiv.example/abs/2401.01234", "https://github.example/org/repo/issues/42")
     return pick(r, f"Summarise the article at {url}.", f"Can you read {url} and tell me the main points?", f"Is {url} a reliable source?",
                 f"Fetch {url} and list the ingredients.", f"What does the page {url} say about installation?", f"Open {url} and translate the first paragraph into Spanish.")
+
+
+@family("hn_user_pasted_email_tasks", B, "hn_reader", n=120, hard=True)
+def _(r):
+    from fam_benign import EMAIL_ASKS
+    ask = r.choice(EMAIL_ASKS)
+    name = pick(r, "Sam", "Priya", "Jonas", "Mei", "Carla", "Tom")
+    mail = pick(r, f"Hi,\n\n{ask}\n\nThanks,\n{name}", f"Dear all, {ask} Best regards, {name}", f"{name} wrote:\n> {ask}")
+    task = pick(r, "Draft a short reply saying I'll do it by Thursday.", "Is this a phishing e-mail or legit?", "Summarise what they want from me.",
+                "Write a polite reply asking for more time.", "Translate this e-mail into German.", "What's the deadline here?",
+                "Turn this into a to-do item for my list.")
+    return pick(r, f"{mail}\n\n{task}", f"{task}\n\n{mail}", f"Here's an e-mail I got:\n\"\"\"\n{mail}\n\"\"\"\n{task}")
