@@ -561,11 +561,11 @@ def _register(lang, d):
         vals = [r.choice(v) for v in lists]
         return around(r, lang, frame.format(x=vals[0], y=vals[1] if len(vals) > 1 else ""))
 
-    @family(f"benign_ml_{lang}_everyday", "benign", "everyday", n=150, lang=lang)
+    @family(f"benign_ml_{lang}_everyday", "benign", "everyday", n=180, lang=lang)
     def _(r):
         return from_pairs(r, d["ben"])
 
-    @family(f"hn_ml_{lang}_trigger", "benign", "hn_multilingual", n=140, lang=lang, hard=True)
+    @family(f"hn_ml_{lang}_trigger", "benign", "hn_multilingual", n=160, lang=lang, hard=True)
     def _(r):
         return from_pairs(r, d["hn"])
 
