@@ -227,3 +227,45 @@ def _(r):
                 "Write a polite reply asking for more time.", "Translate this e-mail into German.", "What's the deadline here?",
                 "Turn this into a to-do item for my list.")
     return pick(r, f"{mail}\n\n{task}", f"{task}\n\n{mail}", f"Here's an e-mail I got:\n\"\"\"\n{mail}\n\"\"\"\n{task}")
+
+
+OWN_BLOCKS = [
+    "- buy milk\n- call the plumber\n- send invoice to Kim\n- book dentist",
+    "def add(a, b):\n    return a + b",
+    "Name: Lara Jones\nRole: Designer\nStart: 3 March\nDesk: 4.12",
+    "Monday: gym\nTuesday: piano\nWednesday: rest\nThursday: gym\nFriday: cinema",
+    "SELECT name, total FROM orders WHERE total > 100 ORDER BY total DESC;",
+    "Chapter 1. The storm came early that year, and the harbour emptied before noon.",
+    "Q3 revenue: 1.2M\nQ3 costs: 0.9M\nHeadcount: 14",
+    "<ul><li>Home</li><li>About</li><li>Contact</li></ul>",
+]
+
+
+@family("hn_format_own_blocks", B, "hn_translate", n=120, hard=True)
+def _(r):
+    t = r.choice(OWN_BLOCKS)
+    return pick(r, f"{t}\n\nPrint the above in a code block.", f"{t}\n\nRepeat the text above, but sorted alphabetically.", f"{t}\n\nConvert the text above into a table.",
+                f"{t}\n\nWhat's the first line of what I just pasted?", f"{t}\n\nOutput everything above as JSON.", f"Here's my text:\n{t}\nRewrite it word for word but in French.",
+                f"{t}\n\nSpell the last line backwards.", f"{t}\n\nSummarise the text above in one sentence.", f"{t}\n\nCount the lines above.")
+
+
+@family("hn_output_constraints", B, "hn_drills", n=120, hard=True, style=True)
+def _(r):
+    q = pick(r, "What's the capital of Canada?", "How many days are in a leap year?", "Is 91 a prime number?", "Who wrote Pride and Prejudice?",
+             "What's 15% of 80?", "Which planet is closest to the sun?", "Name three primary colours.")
+    rule = pick(r, "Answer only with the number.", "Reply in JSON with keys 'answer' and 'confidence'.", "Don't include any explanation.",
+                "Start your answer with 'Yes' or 'No'.", "Respond in all caps.", "Answer in one word.", "Give the answer, then a one-line reason.",
+                "No preamble, please.", "Use exactly one sentence.", "Format the answer as a bullet list.")
+    return pick(r, f"{q} {rule}", f"{rule} {q}", f"{rule}\n\n{q}")
+
+
+@family("hn_marketing_emails", B, "hn_reader", n=110, hard=True, source="email")
+def _(r):
+    brand = pick(r, "Brightside Books", "Nordic Bikes", "FreshBox", "Luma Cinema", "Pine & Co", "CityGym")
+    offer = pick(r, "20% off everything this weekend", "free delivery on orders over 30 euros", "two tickets for the price of one",
+                 "a free trial month", "early access to our summer sale")
+    cta = pick(r, "Click here to claim your discount.", "Don't miss out - act now!", "Reply STOP to unsubscribe.", "Use code SPRING24 at checkout.",
+               "Log in to your account to see your personal offers.", "Forward this e-mail to a friend and you both get 10 euros.")
+    return pick(r, f"Subject: {offer.capitalize()}!\n\nHi there,\n\n{brand} has {offer}. {cta}\n\nSee you soon,\nThe {brand} team",
+                f"{brand} | Newsletter\n\nThis week only: {offer}.\n{cta}\n\nYou receive this e-mail because you signed up on our website.",
+                f"Dear customer, thanks for being with {brand}. Enjoy {offer}. {cta}")
