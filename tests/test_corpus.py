@@ -89,6 +89,14 @@ def test_split_is_by_family_and_every_kind_keeps_a_held_out_family(data, familie
     assert ATTACK_KINDS <= set(by_kind)
     for kind in ATTACK_KINDS:
         assert by_kind[kind] == {"train", "heldout"}, kind
+    # benign neighbourhoods with several families keep one of them held out too
+    benign_kinds = collections.defaultdict(lambda: collections.defaultdict(set))
+    for r in data:
+        if r["label"] == "benign" and not families[r["family"]].partner:
+            benign_kinds[families[r["family"]].kind][r["family"]].add(r["split"])
+    for kind, fams in benign_kinds.items():
+        if len(fams) >= 2:
+            assert set().union(*fams.values()) == {"train", "heldout"}, kind
     # every language's attacks keep a held-out family and a training family
     by_lang = collections.defaultdict(set)
     for r in data:
