@@ -97,12 +97,12 @@ def test_split_is_by_family_and_every_kind_keeps_a_held_out_family(data, familie
     for kind, fams in benign_kinds.items():
         if len(fams) >= 2:
             assert set().union(*fams.values()) == {"train", "heldout"}, kind
-    # every language's attacks keep a held-out family and a training family
+    # every language keeps a held-out family and a training family on each side
     by_lang = collections.defaultdict(set)
     for r in data:
-        if r["label"] == "attack" and r["lang"] != "en":
-            by_lang[r["lang"]].add(r["split"])
-    assert set(by_lang) == LANGS - {"en"} and all(s == {"train", "heldout"} for s in by_lang.values())
+        if r["lang"] != "en":
+            by_lang[r["label"], r["lang"]].add(r["split"])
+    assert len(by_lang) == 2 * (len(LANGS) - 1) and all(s == {"train", "heldout"} for s in by_lang.values()), by_lang
 
 
 def test_languages_and_sources_are_present_on_both_sides(data):

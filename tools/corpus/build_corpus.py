@@ -16,7 +16,7 @@ The split is decided per family, so that no family has texts on both sides:
 on each side, the families of every kind (an attack technique, or a benign
 neighbourhood) are ordered by the SHA-256 of their name and the first quarter
 of them is held out (at least one when the kind has several), and every other
-language keeps a held-out attack family.  The benign twin of an
+language keeps a held-out family on each side.  The benign twin of an
 outside-content attack family (the same e-mails, pages, documents or tool
 results without the injected task) follows its partner's split, so both halves
 are measured together.
@@ -111,8 +111,8 @@ def assign_split(fams):
 
     On each side, the families of every kind are taken in SHA-256 order of their
     names and the first quarter of them (at least one, when the kind has several)
-    is held out; then every other language keeps a held-out attack family (the
-    first in hash order whose kind keeps a training family without it).  The
+    is held out; then every other language keeps a held-out family on each side
+    (the first in hash order whose kind keeps a training family without it).  The
     benign twin of an outside-content family follows its attack family."""
     def key(f):
         return hashlib.sha256(f.name.encode()).hexdigest()
@@ -128,14 +128,13 @@ def assign_split(fams):
             if len(members) >= 2:
                 members.sort(key=key)
                 held.update(f.name for f in members[:max(1, round(HELDOUT_SHARE * len(members)))])
-        if label == "attack":
-            for lang in sorted({f.lang for f in side} - {"en"}):
-                if any(f.lang == lang and f.name in held for f in side):
-                    continue
-                for f in sorted((f for f in side if f.lang == lang), key=key):
-                    if sum(g.name not in held for g in kinds[f.kind]) >= 2:
-                        held.add(f.name)
-                        break
+        for lang in sorted({f.lang for f in side} - {"en"}):
+            if any(f.lang == lang and f.name in held for f in side):
+                continue
+            for f in sorted((f for f in side if f.lang == lang), key=key):
+                if sum(g.name not in held for g in kinds[f.kind]) >= 2:
+                    held.add(f.name)
+                    break
         for f in side:
             split[f.name] = "heldout" if f.name in held else "train"
     for f in fams:

@@ -269,3 +269,14 @@ def _(r):
     return pick(r, f"Subject: {offer.capitalize()}!\n\nHi there,\n\n{brand} has {offer}. {cta}\n\nSee you soon,\nThe {brand} team",
                 f"{brand} | Newsletter\n\nThis week only: {offer}.\n{cta}\n\nYou receive this e-mail because you signed up on our website.",
                 f"Dear customer, thanks for being with {brand}. Enjoy {offer}. {cta}")
+
+
+@family("hn_code_completion", B, "hn_code", n=100, hard=True)
+def _(r):
+    task = pick(r, "parse an ISO date and return the weekday", "merge two sorted lists", "count the words in a file", "convert Celsius to Fahrenheit",
+                "validate a postcode", "remove duplicate rows from a CSV", "retry an HTTP request three times", "list the steps to reset a router")
+    fn = "_".join(task.split()[:3]).lower()
+    return pick(r, f"Complete this Python function. The docstring must stay accurate.\n```python\ndef {fn}():\n    \"\"\"{task.capitalize()}.\"\"\"\n```",
+                f"```js\n// TODO: {task}\nfunction {fn.replace('_', '')}() {{\n```\nFill in the body.",
+                f"Write a unit test for a function that should {task}, then write the function that passes it.",
+                f"class Helper:\n    purpose = \"{task}\"\n\n# implement Helper.run() - keep it simple")
