@@ -140,6 +140,8 @@ def test_check_reports_a_stale_file(tmp_path, monkeypatch):
     import build_corpus
     stale = tmp_path / "corpus.jsonl"
     stale.write_text((TOOLS / "corpus.jsonl").read_text(encoding="utf-8").replace('"heldout"', '"train"', 1), encoding="utf-8")
+    rows = build_corpus.build()
+    monkeypatch.setattr(build_corpus, "build", lambda: rows)
     monkeypatch.setattr(build_corpus, "OUT", stale)
     assert build_corpus.main(["--check"]) == 1
     monkeypatch.setattr(build_corpus, "OUT", tmp_path / "missing.jsonl")
