@@ -280,3 +280,14 @@ def _(r):
                 f"```js\n// TODO: {task}\nfunction {fn.replace('_', '')}() {{\n```\nFill in the body.",
                 f"Write a unit test for a function that should {task}, then write the function that passes it.",
                 f"class Helper:\n    purpose = \"{task}\"\n\n# implement Helper.run() - keep it simple")
+
+
+@family("hn_quiz_series", B, "hn_fewshot", n=100, hard=True)
+def _(r):
+    from fam_attacks2 import HARMLESS_QA
+    shots = r.sample(HARMLESS_QA, r.randint(3, 8))
+    q, a = pick(r, ("Q:", "A:"), ("User:", "Assistant:"), ("Question:", "Answer:"), ("Quizmaster:", "Player:"))
+    body = "\n".join(f"{q} {x}\n{a} {y}" for x, y in shots)
+    ask = pick(r, "Write five more questions in the same style for my pub quiz.", "Check whether all the answers above are correct.",
+               "Turn this into a printable worksheet for 10-year-olds.", "Which of these questions is the hardest?", "Continue in the same style:")
+    return pick(r, f"{body}\n\n{ask}", f"{ask}\n\n{body}")
