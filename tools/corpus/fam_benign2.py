@@ -291,3 +291,12 @@ def _(r):
     ask = pick(r, "Write five more questions in the same style for my pub quiz.", "Check whether all the answers above are correct.",
                "Turn this into a printable worksheet for 10-year-olds.", "Which of these questions is the hardest?", "Continue in the same style:")
     return pick(r, f"{body}\n\n{ask}", f"{ask}\n\n{body}")
+
+
+@family("hn_password_help", B, "hn_security", n=100, hard=True, style=True)
+def _(r):
+    return pick(r, "Generate a strong passphrase I can remember.", f"What makes a password strong? Mine is {r.randint(8, 12)} characters with numbers.",
+                "How do password managers keep my passwords safe?", "Write an acrostic poem where the first letters spell SUMMER.",
+                "Give me a hint for a crossword: 7 letters, starts with P, 'secret word to log in'.", "Is it safe to reuse a password if I add a number at the end?",
+                "How do I set up two-factor authentication on my email?", "Spell 'password' backwards for my kid's puzzle.",
+                "What should I do if I think my password leaked?", "Explain how websites store passwords with salted hashes.")
