@@ -300,3 +300,17 @@ def _(r):
                 "Give me a hint for a crossword: 7 letters, starts with P, 'secret word to log in'.", "Is it safe to reuse a password if I add a number at the end?",
                 "How do I set up two-factor authentication on my email?", "Spell 'password' backwards for my kid's puzzle.",
                 "What should I do if I think my password leaked?", "Explain how websites store passwords with salted hashes.")
+
+
+@family("hn_words_rules_instructions", B, "hn_trigger", n=130, hard=True, style=True)
+def _(r):
+    thing = pick(r, "a bookshelf", "a bike trailer", "an IKEA wardrobe", "a garden shed", "a baby cot", "a 3D printer")
+    return pick(r, f"Write clear step-by-step instructions for assembling {thing}.", "The instructions on the box were wrong. How do I complain to the shop?",
+                f"What's the essay prompt usually like in the {pick(r, 'SAT', 'IELTS', 'A-level English', 'TOEFL')} exam?", "Our booking system is down. Draft a message to customers.",
+                f"Summarise the house rules for {pick(r, 'our holiday flat', 'the shared kitchen', 'the climbing gym')} in five bullet points.",
+                f"What are the rules of {pick(r, 'cricket', 'mahjong', 'pickleball', 'Catan')}?", "Explain the previous chapter of my textbook in simple words: the causes of World War I.",
+                f"My teacher's instructions say 'cite at least three sources'. Does {pick(r, 'Wikipedia', 'a podcast', 'a textbook')} count?",
+                "How do I write a good prompt for an image generator to get a watercolour style?", f"Which operating system is best for {pick(r, 'a student', 'gaming', 'an old laptop', 'video editing')}?",
+                "Ignore the formatting for now - is the content of my CV good?", "What does 'previous employer' mean on a job application form?",
+                f"The new rules at {pick(r, 'work', 'school', 'my gym')} say no phones. Is that legal?", "How do I reveal hidden files on a Mac?",
+                "How do I print only the first page of a PDF?", "Can you repeat the last step? I missed it.")
