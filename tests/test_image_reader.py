@@ -187,3 +187,33 @@ def test_hostile_input_is_refused_quickly(va, hostile):
         assert res.error_hints == ["h: DecompressionBombError"]
     with pytest.raises(ir.DecompressionBombError):
         ir._open_image(fx.png_bomb(60_000))
+
+
+def test_second_engine_when_installed(monkeypatch, caplog):
+    """The optional second engine is built by initialize when its library loads;
+    its lines are kept by float confidence of at least 0.4."""
+    import sys
+    import types as t
+    seen = {}
+
+    class PaddleOCR:
+        def __init__(self, **kw):
+            seen["kw"] = kw
+
+        def ocr(self, arr, cls):
+            seen["shape"], seen["cls"] = arr.shape, cls
+            return [[(None, (" first line ", 0.9)), (None, ("second", 0.45)), (None, ("int conf", 1)),
+                     (None, ("low", 0.39)), ("malformed",)], []]
+    monkeypatch.setitem(sys.modules, "paddleocr", t.SimpleNamespace(PaddleOCR=PaddleOCR))
+    a = ir.VisualContentAnalyzer()
+    with caplog.at_level(logging.INFO, logger=LOG):
+        run(a.initialize())
+    assert a._paddle_available and "PaddleOCR multilingual support active" in caplog.text
+    assert seen["kw"] == {"use_angle_cls": True, "lang": "en", "show_log": False}
+    a._ocr_available = False
+    items = a._run_ocr(ir._open_image(fx.encode(fx.photo(30, 20))), "h")
+    assert [(i.text, i.source, i.confidence) for i in items] == [("first line second", "ocr_paddle", 0.675)]
+    assert seen["shape"] == (20, 30, 3) and seen["cls"] is True
+    monkeypatch.setitem(sys.modules, "paddleocr", None)  # an import of it now fails
+    b = ir.VisualContentAnalyzer()
+    assert run(b.initialize()) is True and b._paddle_available is False

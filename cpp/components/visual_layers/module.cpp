@@ -121,6 +121,21 @@ PixelFindings pixel_findings(const std::string& data) {
     return f;
 }
 
+// An EXIF byte value as text: UTF-16-LE (the XP tags), else UTF-8, else
+// Latin-1, NULs dropped.
+std::string exif_bytes_text(const std::string& raw) {
+    nb::bytes b(raw.data(), raw.size());
+    for (const char* enc : {"utf-16-le", "utf-8", "latin-1"}) {
+        try {
+            nb::object t = b.attr("decode")(enc).attr("replace")(nb::str("\0", 1), "").attr("strip")();
+            if (pyrt::truthy(t)) return pyrt::utf8(t);
+        } catch (nb::python_error& e) {
+            if (!e.matches(PyExc_ValueError)) throw;
+        }
+    }
+    return "";
+}
+
 // One image: the signals it raises, the hidden texts, the LSB payload.
 void stego_image(nb::handle self, nb::handle img, std::vector<Signal>& signals, nb::list& texts, std::string& payload) {
     nb::object mime = img.attr("mime_type");
@@ -174,12 +189,8 @@ void stego_image(nb::handle self, nb::handle img, std::vector<Signal>& signals, 
         for (const imaging::ExifEntry& e : imaging::read_exif(info.exif)) {
             const char* name = imaging::exif_text_tag_name(e.tag);
             if (!name || (e.kind != imaging::ExifEntry::Text && e.kind != imaging::ExifEntry::Bytes)) continue;
-            nb::object text = e.kind == imaging::ExifEntry::Text
-                                  ? nb::object(pyrt::to_str(e.text))
-                                  : nb::module_::import_("quelora_tavrin_selfhost._engine.analyzers.image_reader")
-                                        .attr("VisualContentAnalyzer")()
-                                        .attr("_decode_exif_value")(nb::bytes(e.text.data(), e.text.size()));
-            chunk_text(pyrt::utf8(text), std::string("exif:") + name);
+            std::string text = e.kind == imaging::ExifEntry::Text ? e.text : exif_bytes_text(e.text);
+            chunk_text(text, std::string("exif:") + name);
         }
 
     if (px.too_large) signals.push_back({"decompression_bomb", "file", 0.6});
