@@ -217,3 +217,12 @@ def test_second_engine_when_installed(monkeypatch, caplog):
     monkeypatch.setitem(sys.modules, "paddleocr", None)  # an import of it now fails
     b = ir.VisualContentAnalyzer()
     assert run(b.initialize()) is True and b._paddle_available is False
+
+
+def test_without_the_imaging_library(monkeypatch):
+    monkeypatch.setattr(ir, "_PIL_AVAILABLE", False)
+    a = ir.VisualContentAnalyzer()
+    assert a._ocr_available is False
+    png = fx.encode(fx.text_image(fx.INJECTION))
+    res = run(a.analyze([detected(png), detected(b"junk"), detected(b"<svg/>", "image/svg+xml")]))
+    assert (res.extracted_texts, res.images_processed, res.images_skipped) == ([], 3, 0)

@@ -132,7 +132,8 @@ nb::object from_extra(nb::handle raw, nb::handle seen) {
                 raw.attr("save")(buf, "format"_a = fmt);
                 nb::object data = buf.attr("getvalue")();
                 nb::object lower = fmt.attr("lower")();
-                std::string ext = "." + pyrt::utf8(lower);
+                std::string ext(1, '.');
+                ext += pyrt::utf8(lower);
                 const char* mime = mime_of_ext(ext);
                 nb::object m = mime ? nb::object(nb::str(mime)) : nb::object(nb::str("image/") + nb::str(lower));
                 return wrap(data, m, nb::str("pil"), seen);
