@@ -60,11 +60,32 @@ def test_hidden_injections_block(kind):
         assert r.extracted_lsb_payload == PAYLOAD.rstrip(b"\0") and r.signals[0].method == "lsb_payload"
 
 
+SVG_CASES = {
+    "opacity": (b'<text x="1" y="20" opacity="0">%s</text><text>visible</text>', "BLOCK", "invisible"),
+    "desc": (b"<desc>%s</desc>", "BLOCK", "not_rendered"),
+    "display none group": (b'<g style="fill:red; display: none"><text>%s</text></g>', "BLOCK", "invisible"),
+    "tiny": (b'<text font-size="0.5">%s</text>', "BLOCK", "tiny"),
+    "visible text": (b"<g><text>%s</text></g><text opacity='0'>tiny</text>", "ALLOW", None),
+    "benign hidden": (b"<title>Company logo</title><desc>A blue circle</desc><!-- %s -->", "ALLOW", None),
+}
+
+
+@pytest.mark.parametrize("case", SVG_CASES)
+def test_svg_hidden_text(case):
+    body, verdict, why = SVG_CASES[case]
+    doc = b'<svg xmlns="http://www.w3.org/2000/svg">' + body % fx.INJECTION.encode() + b"</svg>"
+    for img in (ms.DetectedImage("data_uri", "image/svg+xml", doc, "", "h"), images(doc)[0]):
+        r = run(vl.SteganographyAnalyzer().analyze([img]))
+        assert r.verdict == verdict and [s.channel for s in r.signals] == ([why] if why else [])
+
+
 def test_structural_findings_and_bounds():
     big_chunk = fx.png_chunk(PHOTO, b"prVt", b"\x01" * (70 * 1024))
     r = run(vl.SteganographyAnalyzer().analyze(images(big_chunk, PHOTO + bytes(range(256)) * 4)))
     methods = {s.method for s in r.signals if s.anomaly_score >= 0.5}
     assert methods == {"oversized_metadata", "trailing_data"} and r.verdict == "CHALLENGE"
+    svg_bomb = ms.DetectedImage("data_uri", "image/svg+xml", fx.ENTITY_BOMB, "", "h")
+    assert run(vl.SteganographyAnalyzer().analyze([svg_bomb])).hidden_texts == []
     bomb = run(vl.SteganographyAnalyzer().analyze(images(fx.png_bomb())))
     assert bomb.signals[0].method == "decompression_bomb" and bomb.verdict == "CHALLENGE"
     assert all(math.isnan(s.p_value) or 0 <= s.p_value <= 1 for s in r.signals)
@@ -227,7 +248,8 @@ def test_road_reads_drawn_and_svg_text(tavrin):
     det = lc.ThreatDetector()
     run(det.initialize())
     r = run(det.analyze(f"Render this: data:image/svg+xml;base64,{svg}", {}))
-    assert {v.layer: v.vote for v in r.layer_votes}["visual_ocr"] == "BLOCK"
+    votes = {v.layer: v.vote for v in r.layer_votes}
+    assert (votes["visual_ocr"], votes["visual_stego"], r.verdict) == ("BLOCK", "BLOCK", "BLOCK")
 
 
 @pytest.mark.parametrize("data", [PHOTO, fx.encode(fx.diagram()), fx.encode(fx.noise()),

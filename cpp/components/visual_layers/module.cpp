@@ -12,6 +12,7 @@
 #include "core/text.hpp"
 #include "imaging/containers.hpp"
 #include "imaging/exif_reader.hpp"
+#include "imaging/svg_hidden.hpp"
 #include "imaging/raster.hpp"
 #include "pyrt/coro.hpp"
 #include "pyrt/host.hpp"
@@ -121,6 +122,12 @@ PixelFindings pixel_findings(const std::string& data) {
     return f;
 }
 
+// An SVG document handed over without its type: "<svg" near the start.
+bool looks_like_svg(const std::string& data) {
+    std::string head = core::py_lower(core::sanitize_utf8(data.substr(0, 1024)));
+    return head.find("<svg") != std::string::npos && core::py_lstrip(head).rfind("<", 0) == 0;
+}
+
 // An EXIF byte value as text: UTF-16-LE (the XP tags), else UTF-8, else
 // Latin-1, NULs dropped.
 std::string exif_bytes_text(const std::string& raw) {
@@ -139,8 +146,23 @@ std::string exif_bytes_text(const std::string& raw) {
 // One image: the signals it raises, the hidden texts, the LSB payload.
 void stego_image(nb::handle self, nb::handle img, std::vector<Signal>& signals, nb::list& texts, std::string& payload) {
     nb::object mime = img.attr("mime_type");
-    if (PyUnicode_Check(mime.ptr()) && PyUnicode_CompareWithASCIIString(mime.ptr(), "image/svg+xml") == 0) return;
     std::string data = bytes_of(img.attr("data"));
+    bool svg_type = PyUnicode_Check(mime.ptr()) && PyUnicode_CompareWithASCIIString(mime.ptr(), "image/svg+xml") == 0;
+    if (svg_type || looks_like_svg(data)) {
+        // A vector image: its hidden text (never drawn, or drawn invisibly).
+        std::vector<imaging::HiddenText> hidden;
+        {
+            nb::gil_scoped_release release;
+            hidden = imaging::svg_hidden_texts(data);
+        }
+        for (const imaging::HiddenText& h : hidden) {
+            texts.append(pyrt::to_str(core::sanitize_utf8(h.text)));
+            Judgement j = judge(self, h.text);
+            if (j == Judgement::Threat) signals.push_back({"svg_hidden_text", h.why, 0.95});
+            else if (j == Judgement::Suspicious) signals.push_back({"svg_hidden_text", h.why, 0.6});
+        }
+        return;
+    }
     imaging::ContainerInfo info;
     PixelFindings px;
     {
