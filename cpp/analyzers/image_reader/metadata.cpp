@@ -56,9 +56,12 @@ nb::list extract_exif(nb::handle self, nb::handle img, nb::handle origin_hint) {
     try {
         Raster& raster = raster_of(img);
         if (!raster.has_bytes()) return items;
-        const imaging::ContainerInfo& info = raster.container();
-        if (info.exif.empty()) return items;
-        std::vector<imaging::ExifEntry> entries = imaging::read_exif(info.exif);
+        std::vector<imaging::ExifEntry> entries;
+        {
+            nb::gil_scoped_release release;  // the walk and the EXIF parse need no host object
+            const imaging::ContainerInfo& info = raster.container();
+            if (!info.exif.empty()) entries = imaging::read_exif(info.exif);
+        }
         for (const imaging::ExifEntry& e : entries) {
             const char* name = imaging::exif_text_tag_name(e.tag);
             if (!name) continue;
@@ -81,8 +84,12 @@ nb::list extract_png_chunks(nb::handle self, nb::handle img, nb::handle origin_h
     try {
         Raster& raster = raster_of(img);
         if (!raster.has_bytes()) return items;
-        const imaging::ContainerInfo& info = raster.container();
-        for (const imaging::InfoEntry& e : info.info) {
+        const imaging::ContainerInfo* walked;
+        {
+            nb::gil_scoped_release release;
+            walked = &raster.container();
+        }
+        for (const imaging::InfoEntry& e : walked->info) {
             nb::str key = pyrt::to_str(e.key);
             nb::str hint = nb::str("{}:png:{}").format(origin_hint, key);
             if (e.kind == imaging::InfoEntry::Text) {
