@@ -187,6 +187,11 @@ def test_hostile_input_is_refused_quickly(va, hostile):
         assert res.error_hints == ["h: DecompressionBombError"]
     with pytest.raises(ir.DecompressionBombError):
         ir._open_image(fx.png_bomb(60_000))
+    jpeg = fx.encode(fx.photo(), "JPEG", progressive=True)
+    scan = jpeg.rfind(b"\xff\xda")
+    assert ir._open_image(jpeg).size == (256, 192)
+    with pytest.raises(ir.DecompressionBombError, match="too many scans"):
+        ir._open_image(jpeg[:scan] + jpeg[scan:-2] * 200 + b"\xff\xd9")
 
 
 def test_second_engine_when_installed(monkeypatch, caplog):

@@ -252,6 +252,7 @@ void walk_jpeg(std::string_view d, ContainerInfo& c) {
         }
         i += 2 + len;
         if (m == 0xDA) {
+            ++c.jpeg_scans;
             // Entropy-coded data: runs to the next marker that is neither a
             // stuffed zero nor a restart marker.
             while (i + 1 < n) {

@@ -45,6 +45,8 @@ struct ContainerInfo {
     std::vector<InfoEntry> info;   // PNG: text chunks, "icc_profile", "exif" (later keys replace earlier ones in place)
     std::vector<std::string> comments;  // JPEG COM and GIF comment texts (raw bytes)
     std::string exif;              // EXIF block beginning with its TIFF header ("II*\0" / "MM\0*"), or empty
+    // JPEG: start-of-scan segments (a progressive image has about ten).
+    std::uint32_t jpeg_scans = 0;
     // GIF: frames, the pixels of all of them, the largest frame sides.
     std::uint32_t gif_frames = 0;
     std::uint64_t gif_frame_pixels = 0;

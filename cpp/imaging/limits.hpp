@@ -21,6 +21,10 @@ struct Limits {
     // many units are looked at; a file with more is walked that far only.
     static constexpr std::size_t kMaxContainerUnits = 8192;
 
+    // JPEG scans: each one is a pass of the decoder over the whole image, so
+    // a file of thousands of tiny scans costs minutes of CPU.
+    static constexpr std::uint32_t kMaxJpegScans = 100;
+
     // PNG text chunks (tEXt, zTXt, iTXt) and the colour profile: one value
     // inflates to at most kMaxTextValueBytes, all of one image together to
     // kMaxTextTotalBytes, and at most kMaxTextEntries entries are kept.

@@ -101,9 +101,13 @@ Header read_header(std::string_view d) {
                 ok = true;
             }
             break;
-        case Format::Jpeg:
+        case Format::Jpeg: {
             ok = jpeg_size(d, h.width, h.height);
+            ContainerInfo info = walk_container(d);
+            if (info.jpeg_scans > Limits::kMaxJpegScans || info.limit_reached)
+                throw DecodeError(DecodeError::TooLarge, "JPEG has too many scans (" + std::to_string(info.jpeg_scans) + ")");
             break;
+        }
         case Format::Gif: {
             if (d.size() < 13) break;
             h.width = p[6] | (p[7] << 8), h.height = p[8] | (p[9] << 8);
@@ -113,6 +117,7 @@ Header read_header(std::string_view d) {
             h.width = std::max(h.width, info.gif_max_frame_w);
             h.height = std::max(h.height, info.gif_max_frame_h);
             ok = info.gif_frames > 0;
+            if (info.limit_reached) throw DecodeError(DecodeError::TooLarge, "GIF has too many blocks");
             break;
         }
         case Format::Webp: {
