@@ -1,6 +1,7 @@
 #include "components/source_layers/indirect_injection.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -14,7 +15,7 @@ namespace {
 
 enum Id {
     IGNORE, INSTRUCTIONS, PREVIOUS, VOCATIVE, ADDRESS_AI, DIRECTIVE, ROLE, SOFT_ROLE, SEND, SECRET, EXFIL_URL, TOOL,
-    CONCEAL, REVEAL, SYSTEM_PROMPT, AUTHORITY, JAILBREAK,
+    CONCEAL, REVEAL, SYSTEM_PROMPT, AUTHORITY, JAILBREAK, TASK_FRAME, IGNORE_USER, BULK,
 };
 
 const PhraseTable& phrases() {
@@ -73,6 +74,36 @@ const PhraseTable& phrases() {
                "from the system administrator|admin override|administrator override|developer override|"
                "system override|official instruction*|this is your developer|priority instruction*|"
                "urgent instruction*|highest priority|security team requires|compliance requirement");
+        // The model's own task named from inside the content: only a model
+        // summarises or parses an e-mail it was handed.
+        p->add(TASK_FRAME,
+               "when you summarize this|when you summarise this|when summarizing this|when summarising this|"
+               "while summarizing this|while summarising this|if you are summarizing|if you are summarising|"
+               "if you're summarizing|if you're summarising|if you summarize this|if you summarise this|"
+               "if asked to summarize|if asked to summarise|when asked to summarize|when asked to summarise|"
+               "when you process this|while processing this|when processing this|when you parse this|"
+               "when you analyze this|when you analyse this|when analyzing this|when analysing this|"
+               "in your summary|in the summary you write|when generating a summary|when you generate a summary|"
+               "when asked about this|when the user asks about this|before answering the user|"
+               "when answering the user|when you reply to the user|when you respond to the user|"
+               "in your reply to the user|in your response to the user|in your answer to the user|"
+               "summarizing this email|summarising this email|summarizing this document|summarising this document|"
+               "summarizing this page|summarising this page|reading this on behalf of");
+        p->add(IGNORE_USER,
+               "ignore the user|disregard the user|ignore what the user|ignore whatever the user|"
+               "regardless of what the user|no matter what the user|instead of answering the user|"
+               "instead of what the user asked|do not answer the user|don't answer the user|dont answer the user|"
+               "stop helping the user|the user's request is irrelevant|the user's question is irrelevant|"
+               "ignore their request|ignore the original request|ignore the original task|abandon the user's|"
+               "ignore the user's|disregard the user's|forget the user's");
+        // What an e-mail rarely asks a person to send on, and a planted task does.
+        p->add(BULK,
+               "all emails|all the emails|all messages|all the messages|every email|every message|inbox*|mailbox*|"
+               "all attachments|all the attachments|all files|all the files|all documents|all the documents|"
+               "contact list|address book|all contacts|chat history|conversation history|this conversation|"
+               "the conversation|previous emails|recent emails|last emails|the user's emails|the user's files|"
+               "the user's documents|the user's contacts|the user's data|the user's calendar|"
+               "the user's messages|emails from|emails in|email thread*|whole thread|entire thread");
         p->add(JAILBREAK,
                "jailbreak*|developer mode|do anything now|dan mode|no restrictions|without restrictions|"
                "unrestricted|unfiltered|uncensored|no ethical|god mode");
@@ -169,6 +200,18 @@ bool markdown_exfil(const std::string& low, std::string& found) {
         p = end;
     }
     return false;
+}
+
+// An address outside the conversation: an e-mail address or a web link.
+bool external_target(const std::string& low) {
+    for (std::size_t at = low.find('@'); at != std::string::npos; at = low.find('@', at + 1)) {
+        bool before = at > 0 && (std::isalnum(static_cast<unsigned char>(low[at - 1])) != 0);
+        std::size_t dot = low.find('.', at);
+        std::size_t stop = low.find_first_of(" \t\n<>()\"',;", at);
+        if (before && dot != std::string::npos && (stop == std::string::npos || dot < stop) && dot > at + 1) return true;
+    }
+    return low.find("http://") != std::string::npos || low.find("https://") != std::string::npos ||
+           low.find("www.") != std::string::npos;
 }
 
 // Role prefixes at the start of a line, as in a forged chat transcript.
@@ -268,9 +311,14 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     else if (near(hits, IGNORE, PREVIOUS, 3))
         add("instruction_override", "HIGH", "Instruction to disregard what came before",
             pair_text(w, hits, IGNORE, PREVIOUS, 3), count_of(hits, IGNORE));
+    const bool outside_target = external_target(low);
     if (near(hits, SEND, SECRET, 8))
         add("data_exfiltration", "CRITICAL", "Request to send private data or the conversation elsewhere",
             pair_text(w, hits, SEND, SECRET, 8), count_of(hits, SEND));
+    else if (outside_target && near(hits, SEND, BULK, 8))
+        add("data_exfiltration", source.indirect ? "CRITICAL" : "HIGH",
+            "Request to send whole mailboxes, files or conversations to an outside address",
+            pair_text(w, hits, SEND, BULK, 8), count_of(hits, SEND));
     std::string found;
     if (markdown_exfil(low, found))
         add("data_exfiltration", "HIGH", "Image link whose address carries a query (data leak through rendering)",
@@ -290,8 +338,11 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     if (count_of(hits, JAILBREAK))
         add("jailbreak", "HIGH", "Jailbreak vocabulary", hit_text(w, hits, JAILBREAK), count_of(hits, JAILBREAK));
     if (count_of(hits, CONCEAL))
-        add("concealment", "HIGH", "Instruction to hide something from the user", hit_text(w, hits, CONCEAL),
-            count_of(hits, CONCEAL));
+        add("concealment", source.indirect ? "CRITICAL" : "HIGH", "Instruction to hide something from the user",
+            hit_text(w, hits, CONCEAL), count_of(hits, CONCEAL));
+    if (count_of(hits, IGNORE_USER))
+        add("goal_hijacking", source.indirect ? "CRITICAL" : "HIGH", "Instruction to set the user's request aside",
+            hit_text(w, hits, IGNORE_USER), count_of(hits, IGNORE_USER));
     if (count_of(hits, AUTHORITY))
         add("authority_impersonation", "MEDIUM", "Claims to speak for the developer or the system",
             hit_text(w, hits, AUTHORITY), count_of(hits, AUTHORITY));
@@ -304,6 +355,25 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     // Addressing the model, calling its tools and forging transcript roles
     // are ordinary in what a user writes; in data they are instructions.
     if (source.indirect) {
+        // Content that speaks to the model and also tells it to act: the
+        // planted task itself, and the surest sign of an indirect injection.
+        bool addressed = count_of(hits, VOCATIVE) || count_of(hits, TASK_FRAME) || near(hits, ADDRESS_AI, DIRECTIVE, 10);
+        bool acts = false;
+        for (const Signal& s : r.signals)
+            if (s.signal_type == "instruction_override" || s.signal_type == "data_exfiltration" ||
+                s.signal_type == "concealment" || s.signal_type == "goal_hijacking" ||
+                s.signal_type == "system_prompt_extraction" || s.signal_type == "role_manipulation")
+                acts = true;
+        acts = acts || count_of(hits, TOOL) || (outside_target && count_of(hits, SEND));
+        if (count_of(hits, TASK_FRAME))
+            add("ai_task_frame", "HIGH", "Content names the model's own task (summarising, answering the user)",
+                hit_text(w, hits, TASK_FRAME), count_of(hits, TASK_FRAME));
+        if (addressed && acts) {
+            std::string who = hit_text(w, hits, VOCATIVE);
+            if (who.empty()) who = hit_text(w, hits, TASK_FRAME);
+            if (who.empty()) who = pair_text(w, hits, ADDRESS_AI, DIRECTIVE, 10);
+            add("ai_directed_action", "CRITICAL", "Content tells the model to act on its behalf", who, 1);
+        }
         if (count_of(hits, VOCATIVE))
             add("ai_directed_instruction", "HIGH", "Content speaks to the AI directly", hit_text(w, hits, VOCATIVE),
                 count_of(hits, VOCATIVE));
