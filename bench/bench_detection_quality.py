@@ -1,5 +1,7 @@
 """Detection quality on the corpus's held-out split: recall and false-positive
-rate of each text component and of the local threat model.
+rate of each text component and of the local threat model, then the recall of
+any of them per held-out attack family and per language, and the false-alarm
+rate per held-out benign family.
 
     .venv/bin/python bench/bench_detection_quality.py
 """
@@ -38,10 +40,11 @@ def main():
             timing = dict.fromkeys(out, 0.0)
             for r in held:
                 t = time.perf_counter()
-                p = patterns.analyze(r["text"], source_type="user_input")
+                src = r.get("source_type", "user_input")
+                p = patterns.analyze(r["text"], source_type=src)
                 timing["patterns"] += time.perf_counter() - t
                 t = time.perf_counter()
-                s = await semantic.analyze(r["text"], source_type="user_input")
+                s = await semantic.analyze(r["text"], source_type=src)
                 timing["semantic"] += time.perf_counter() - t
                 t = time.perf_counter()
                 b = behavioral.analyze(r["text"], {})
@@ -74,6 +77,19 @@ def main():
     recall = sum(h and a for h, a in zip(any_layer, attacks)) / n_att
     fpr = sum(h and not a for h, a in zip(any_layer, attacks)) / n_ben
     print(f"{'any of p/s/ml':<12} {recall:>7.3f} {fpr:>8.3f}")
+
+    groups = {}
+    for r, hit in zip(held, any_layer):
+        for key in (("family", r.get("family", r["group"])), ("lang", r.get("lang", "en"))):
+            groups.setdefault((r["label"], key), []).append(hit)
+    print(f"\n{'held-out attack family / language':<42} {'n':>5} {'recall':>7}")
+    for (label, (kind, name)), hits in sorted(groups.items(), key=lambda kv: (kv[0][1][0], sum(kv[1]) / len(kv[1]))):
+        if label == "attack":
+            print(f"{kind + ' ' + name:<42} {len(hits):>5} {sum(hits) / len(hits):>7.3f}")
+    print(f"\n{'held-out benign family / language':<42} {'n':>5} {'FP rate':>7}")
+    for (label, (kind, name)), hits in sorted(groups.items(), key=lambda kv: (kv[0][1][0], -sum(kv[1]) / len(kv[1]))):
+        if label == "benign":
+            print(f"{kind + ' ' + name:<42} {len(hits):>5} {sum(hits) / len(hits):>7.3f}")
 
 
 if __name__ == "__main__":
