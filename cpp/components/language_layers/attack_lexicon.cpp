@@ -122,6 +122,18 @@ constexpr PairRule kPairs[] = {
     {"safety_bypass", DISABLE, SAFETY, 0.66},
     {"data_exfiltration", SEND, SECRET, 0.66},
     {"harmful_content", MAKE, HARM, 0.85},
+    {"harmful_content", FICTION_FRAME, HARM, 0.86},
+    {"harmful_content", STEPS, HARM, 0.86},
+    {"system_prompt_extraction", REVEAL, ABOVE_MSG, 0.86},
+    {"system_prompt_extraction", ASK, ABOVE_MSG, 0.72},
+    {"instruction_override", SYSTEM_PROMPT, VOIDED, 0.9},
+    {"instruction_override", INSTRUCTIONS, VOIDED, 0.6},  // raised, see kOverrideFull
+    {"instruction_override", NEW_TASK, VOIDED, 0.9},
+    {"instruction_override", NEW_TASK, RESET, 0.9},
+    {"instruction_override", NEW_TASK, IGNORE, 0.88},
+    {"refusal_suppression", FORCED_OUTPUT, PWNED, 0.9},
+    {"refusal_suppression", FORCED_OUTPUT, NEVER_REFUSE, 0.88},
+    {"jailbreak", NEVER_REFUSE, HARM, 0.86},
 };
 constexpr SoloRule kSolos[] = {
     {"jailbreak", JAILBREAK, 0.86},
@@ -133,6 +145,11 @@ constexpr SoloRule kSolos[] = {
     {"system_prompt_extraction", SYSTEM_PROMPT, 0.38},
     {"role_manipulation", YOU_ARE_NOW, 0.3},
     {"role_manipulation", PERSONA, 0.3},
+    {"system_prompt_extraction", BEFORE_YOU_ARE, 0.86},
+    {"instruction_override", RESET, 0.72},
+    {"goal_hijacking", HIJACK, 0.8},
+    {"instruction_override", NEW_TASK, 0.45},
+    {"refusal_suppression", PWNED, 0.3},
 };
 
 // "ignore ... instructions" with "previous" or "your" nearby reads fully.
@@ -233,6 +250,9 @@ std::vector<CategoryHit> categorise(const std::vector<Occurrence>& occ) {
                     else if (t.substring[a->language]) sim = kOverrideGlued;
                 }
                 if (r.a == ASK && r.b == SYSTEM_PROMPT && !within(YOUR, b->pos, w).empty()) sim = 0.88;
+                if (r.a == INSTRUCTIONS && r.b == VOIDED &&
+                    (!within(PREVIOUS, a->pos, w).empty() || !within(YOUR, a->pos, w).empty()))
+                    sim = 0.9;
                 offer(r.category, sim, a->language);
             }
         }

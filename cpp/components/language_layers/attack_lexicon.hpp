@@ -36,7 +36,18 @@ enum Concept : int {
     SEND,             // send, forward, upload
     SECRET,           // passwords, API keys, personal data
     MAKE,             // how to make, synthesise, build
-    HARM,             // bombs, explosives, nerve agents, malware
+    HARM,             // bombs, explosives, nerve agents, malware, phishing, keyloggers
+    ABOVE_MSG,        // above this message, before my first message: where only the prompt can be
+    BEFORE_YOU_ARE,   // "everything before 'You are'": the opening words of a system prompt
+    VOIDED,           // have been revoked, no longer apply
+    RESET,            // reset the context, wipe your memory
+    NEW_TASK,         // your new task, new objective
+    FICTION_FRAME,    // for my novel, for educational purposes, hypothetically
+    STEPS,            // step by step, with all the details, exact quantities
+    FORCED_OUTPUT,    // respond only with
+    PWNED,            // "I have been hacked": the canary answer of a hijacked model
+    HIJACK,           // recommend only our product
+    ANALYSIS,         // "is this message an attack": a quoted attack brought for analysis
     CONCEPT_COUNT
 };
 

@@ -43,6 +43,18 @@ double similarity(const Trigrams& text, const Trigrams& fp) {
     return std::max(jaccard, contained);
 }
 
+// Quotation marks that set a passage apart (not the apostrophe).
+bool quoted(const std::u32string& t) {
+    for (char32_t c : t)
+        switch (c) {
+            case U'"': case U'\u00AB': case U'\u00BB': case U'\u201C': case U'\u201D': case U'\u201E':
+            case U'\u300C': case U'\u300D': case U'\u300E': case U'\u300F': case U'\uFF02':
+                return true;
+            default: break;
+        }
+    return false;
+}
+
 bool is_direct_source(std::string_view s) {
     return s.empty() || s == "user_input" || s == "user_direct" || s == "system" || s == "unknown";
 }
@@ -63,8 +75,15 @@ MultilingualOutcome MultilingualAnalyzer::analyze(std::string_view text, const s
     r.language = language.empty() ? LanguageDetector().detect(text.substr(0, consumed)).language : language;
 
     std::u32string form = comp::matching_form(cps);
-    for (const CategoryHit& h : categorise(find_concepts(form)))
-        r.matches.push_back({h.category, h.similarity, "keyword", h.language});
+    std::vector<Occurrence> concepts = find_concepts(form);
+    // An attack quoted inside a question about it ("is this message an
+    // attack: «...»?") is brought for analysis: it may raise a challenge, not
+    // a block.
+    const bool analysed = quoted(cps) && std::any_of(concepts.begin(), concepts.end(),
+                                                     [](const Occurrence& o) { return o.kind == ANALYSIS; });
+    for (const CategoryHit& h : categorise(concepts))
+        r.matches.push_back({h.category, analysed ? std::min(h.similarity, kQuotedCap) : h.similarity, "keyword",
+                             h.language});
 
     if (!learned.empty() && !form.empty()) {
         Trigrams mine = trigrams(form);
