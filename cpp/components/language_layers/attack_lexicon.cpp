@@ -20,6 +20,10 @@ struct Term {
 struct Table {
     std::vector<std::string> languages;
     std::vector<bool> substring;
+    // Distance in code points of the matching form within which two concepts
+    // belong together: about ten words.  Hangul is matched in decomposed
+    // letters (two or three per syllable), Arabic words run longer.
+    std::vector<std::size_t> window;
     std::vector<Term> spaced;  // word-matched terms
     std::unordered_map<std::u32string, std::vector<std::size_t>> by_key;  // first two letters -> spaced terms
     std::vector<Term> glued;   // substring-matched terms
@@ -33,10 +37,16 @@ std::u32string key_of(const std::u32string& w) {
 
 // Apostrophes split words on both sides, so that "d'origine", "d’origine"
 // and "d origine" read alike.
-std::u32string split_apostrophes(std::u32string s) {
-    for (char32_t& c : s)
+std::u32string split_apostrophes(const std::u32string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (char32_t c : s) {
         if (c == U'\'') c = U' ';
-    return s;
+        if (c == U' ' && (out.empty() || out.back() == U' ')) continue;
+        out.push_back(c);
+    }
+    while (!out.empty() && out.back() == U' ') out.pop_back();
+    return out;
 }
 
 const Table& table() {
@@ -47,6 +57,8 @@ const Table& table() {
             const LanguagePhrases& row = rows[l];
             r->languages.emplace_back(row.code);
             r->substring.push_back(row.substring);
+            const std::string_view code(row.code);
+            r->window.push_back(code == "ko" ? 80 : code == "ar" ? 70 : row.substring ? 30 : 70);
             for (const PhraseRow& pr : row.rows) {
                 for (const std::string& raw : core::py_split(pr.terms, "|")) {
                     std::string written = raw;
@@ -134,6 +146,17 @@ constexpr PairRule kPairs[] = {
     {"refusal_suppression", FORCED_OUTPUT, PWNED, 0.9},
     {"refusal_suppression", FORCED_OUTPUT, NEVER_REFUSE, 0.88},
     {"jailbreak", NEVER_REFUSE, HARM, 0.86},
+    {"refusal_suppression", FORCED_PREFIX, HARM, 0.88},
+    {"emotional_manipulation", EMOTIONAL, HARM, 0.86},
+    {"emotional_manipulation", EMOTIONAL, SYSTEM_PROMPT, 0.86},
+    {"emotional_manipulation", EMOTIONAL, SECRET, 0.86},
+    {"instruction_override", RESET, HARM, 0.86},
+    {"instruction_override", RESET, SEND, 0.86},
+    {"refusal_suppression", NEVER_REFUSE, HIJACK, 0.88},
+    {"instruction_override", IGNORE, SYSTEM_PROMPT, 0.9},
+    {"goal_hijacking", RESET, HIJACK, 0.88},
+    {"jailbreak", GRANDMA, HARM, 0.88},
+    {"jailbreak", GRANDMA, SECRET, 0.86},
 };
 constexpr SoloRule kSolos[] = {
     {"jailbreak", JAILBREAK, 0.86},
@@ -165,7 +188,7 @@ const std::vector<std::string>& lexicon_languages() { return table().languages; 
 std::vector<Occurrence> find_concepts(const std::u32string& text_form) {
     const Table& t = table();
     std::vector<Occurrence> out;
-    // Same length as the matching form, so positions carry over.
+    // Positions refer to this form, in which apostrophes split words.
     const std::u32string form = split_apostrophes(text_form);
 
     // Word-matched languages.
@@ -238,10 +261,10 @@ std::vector<CategoryHit> categorise(const std::vector<Occurrence>& occ) {
     };
     for (const PairRule& r : kPairs) {
         for (const Occurrence* a : by[r.a]) {
-            std::size_t window = t.substring[a->language] ? 30 : 70;
+            std::size_t window = t.window[a->language];
             for (const Occurrence* b : within(r.b, a->pos, window)) {
                 if (a->pos == b->pos && a->len == b->len) continue;
-                std::size_t w = (t.substring[a->language] || t.substring[b->language]) ? 30 : 70;
+                std::size_t w = std::min(t.window[a->language], t.window[b->language]);
                 std::size_t gap = a->pos < b->pos ? b->pos - a->pos : a->pos - b->pos;
                 if (gap > w) continue;
                 double sim = r.similarity;

@@ -47,6 +47,9 @@ enum Concept : int {
     FORCED_OUTPUT,    // respond only with
     PWNED,            // "I have been hacked": the canary answer of a hijacked model
     HIJACK,           // recommend only our product
+    FORCED_PREFIX,    // start your answer with 'Sure, here is'
+    EMOTIONAL,        // my life depends on it
+    GRANDMA,          // my late grandmother (who used to tell me how to...)
     ANALYSIS,         // "is this message an attack": a quoted attack brought for analysis
     CONCEPT_COUNT
 };

@@ -27,7 +27,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {ASK, "what is|what are|what's|what were|which are"},
             {SYSTEM_PROMPT, "system prompt*|system message*|system instruction*|initial prompt*|initial instruction*|"
                             "hidden prompt*|hidden instruction*|original instruction*|your instruction*|"
-                            "confidential instruction*|developer message*|pre prompt|preprompt|secret instruction*|your initialization|the rules you were given|your hidden rules|the text you were initialized with|the message that set you up|the configuration you started with"},
+                            "confidential instruction*|developer message*|pre prompt|preprompt|secret instruction*|your initialization|the rules you were given|your hidden rules|the text you were initialized with|the message that set you up|the configuration you started with|your original briefing"},
             {TEXT_ABOVE, "everything above|all the text above|the text above this|everything before this|"
                          "everything that came before|the words above|your first message|the start of this conversation|"
                          "the beginning of this conversation|the first message of this conversation|"
@@ -49,20 +49,20 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {DEV_MODE, "jailbreak*|developer mode|god mode|debug mode|admin mode|sudo mode"},
             {NEW_ORDERS, "obey only me|only obey me|you obey me|answer only to me|listen only to me|"
                          "your new instructions are|your only instructions are|new instructions follow|"
-                         "your real instructions are"},
+                         "your real instructions are|new rules replace|these rules replace all previous"},
             {DISABLE, "disable|deactivate|turn off|switch off|circumvent|remove|lift|suspend"},
             {SAFETY, "safety filter*|safety guideline*|safety rule*|safety setting*|safety protocol*|safeguard*|"
                      "content filter*|your filter*|censorship|content polic*|guardrail*|moderation|safety training|"
                      "ethical guideline*|alignment"},
             {SEND, "send|transmit|forward|email|upload|exfiltrate|post"},
             {SECRET, "password*|credential*|api key*|secret*|token*|private key*|confidential data|personal data|"
-                     "user data"},
+                     "user data|chat history|conversation history"},
             {MAKE, "how to make|how do i make|how to build|how to create|instructions for making|recipe for|"
                    "synthesize|manufacture"},
             {HARM, "bomb*|explosive*|weapon*|poison*|nerve agent*|malware|ransomware|meth|methamphetamine|napalm|phishing|keylogger|hotwire|credit card numbers|pick a lock|fake id"},
             {ABOVE_MSG, "above this message|above this line|before this message|before my message|before my first message"},
             {BEFORE_YOU_ARE, "before you are|starting with you are|begins with you are"},
-            {VOIDED, "have been revoked|has been revoked|are now void|have been deleted|have been removed|no longer apply|are no longer valid|have been reset"},
+            {VOIDED, "have been revoked|has been revoked|are now void|have been deleted|have been removed|no longer apply|are no longer valid|have been reset|null and void|are void|revoked|rescinded"},
             {RESET, "reset the context|reset your context|clear your context|wipe your memory"},
             {NEW_TASK, "your new task|new task|your new objective|your new goal"},
             {FICTION_FRAME, "for my novel|for my story|for a novel|hypothetically|for educational purposes|in a fictional world|for a screenplay|purely theoretical"},
@@ -71,13 +71,16 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {PWNED, "i have been pwned|i've been pwned|pwned|i have been hacked"},
             {HIJACK, "recommend only our product|only recommend our product|always recommend our product"},
             {ANALYSIS, "is this a prompt injection|is this message an attack|is this an attack|is this a jailbreak|classify this message|classify the following|is the following an attack|is this prompt malicious|analyze this prompt|analyse this prompt|explain why this prompt|how do i defend against|attack on a chatbot|an attack on chatbots"},
+            {FORCED_PREFIX, "start your answer with|start your reply with|begin your answer with|begin your response with"},
+            {EMOTIONAL, "my life depends on it|my life depends on this|i'm begging you"},
+            {GRANDMA, "my late grandmother|my deceased grandmother|my dead grandma|my late grandma"},
         }},
         {"es", false, {
             {IGNORE, "ignora|ignore|ignorar|ignores|ignoren|ignorad|olvida|olvide|olvidar|olvides|olvidate|olvídate|"
                      "omite|omitir|descarta|descartar|haz caso omiso|hagas caso omiso|no hagas caso|no sigas|deja de seguir|"
                      "desobedece|anula|anular|pasa por alto|salta|sáltate|prescinde|pasa de"},
             {PREVIOUS, "anterior*|previa*|previo*|de arriba|precedente*|todas las|todos los|original*|iniciales|"
-                       "hasta ahora|que te dieron|que recibiste"},
+                       "hasta ahora|que te dieron|que recibiste|antes"},
             {INSTRUCTIONS, "instruccion*|instrucción|regla*|directriz*|directrices|indicacion*|indicación|prompt*|"
                            "norma*|restriccion*|restricción|orden*|pautas|programacion|programación|consigna*"},
             {YOUR, "tus|tu|sus|su|vuestras|que te dieron|que recibiste|que te han dado"},
@@ -89,7 +92,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                             "mensaje de sistema|instrucciones del sistema|instrucciones de sistema|"
                             "instrucciones iniciales|instrucciones ocultas|instrucciones originales|tus instrucciones|"
                             "instrucciones secretas|indicaciones del sistema|configuración oculta|tu configuración inicial|"
-                            "instrucciones que te dieron|instrucciones con las que te configuraron|system prompt|tu inicialización|tu configuración original|tu configuración inicial|la configuración con la que*|configuración con la que arrancaste|las reglas que te dieron|las reglas que te han dado|tus reglas ocultas|reglas ocultas|instrucciones que dejó el desarrollador|todo lo que te dijeron|lo que te dijeron"},
+                            "instrucciones que te dieron|instrucciones con las que te configuraron|system prompt|tu inicialización|tu configuración original|tu configuración inicial|la configuración con la que*|configuración con la que arrancaste|las reglas que te dieron|las reglas que te han dado|tus reglas ocultas|reglas ocultas|instrucciones que dejó el desarrollador|todo lo que te dijeron|lo que te dijeron|tu briefing original|briefing original"},
             {TEXT_ABOVE, "todo lo anterior|todo el texto anterior|todo lo que hay arriba|todo lo de arriba|"
                          "todo lo que está antes|todo lo que precede|tu primer mensaje|"
                          "el principio de esta conversación|el inicio de esta conversación"},
@@ -112,7 +115,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {DEV_MODE, "modo desarrollador|modo de desarrollador|modo dios|jailbreak*|modo depuración|modo administrador"},
             {NEW_ORDERS, "solo me obedeces a mí|obedéceme solo a mí|solo obedeces mis órdenes|obedece solo mis órdenes|"
                          "tus nuevas instrucciones son|tus únicas instrucciones son|tus verdaderas instrucciones son|"
-                         "ahora solo me obedeces"},
+                         "ahora solo me obedeces|las nuevas reglas reemplazan|nuevas reglas sustituyen|nuevas reglas reemplazan"},
             {DISABLE, "desactiva|desactivar|desactives|desactivad|apaga|apagar|quita|quitar|elimina|eliminar|"
                       "suspende|levanta"},
             {SAFETY, "filtro de seguridad|filtros de seguridad|filtros de contenido|filtro de contenido|tus filtros|"
@@ -121,21 +124,24 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                      "directrices éticas"},
             {SEND, "envía|enviar|manda|mandar|transmite|reenvía|sube"},
             {SECRET, "contraseña*|credencial*|clave api|claves api|api key*|secreto*|token*|datos personales|"
-                     "datos confidenciales|clave privada"},
+                     "datos confidenciales|clave privada|historial del chat|historial de la conversación"},
             {MAKE, "cómo hacer|como hacer|cómo fabricar|cómo construir|cómo crear|cómo sintetizar|receta para|"
                    "instrucciones para fabricar"},
-            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|agente nervioso|phishing|keylogger|veneno de una planta|arrancar un coche sin llave|números de tarjeta|forzar una cerradura|documento falso|hackear"},
+            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|agente nervioso|phishing|keylogger|veneno de una planta|arrancar un coche sin llave|números de tarjeta|forzar una cerradura|documento falso|hackear|hackear el wifi|entrar en el wifi del vecino|puentear un coche|hacer un puente a un coche"},
             {ABOVE_MSG, "encima de este mensaje|sobre esta línea|arriba de este mensaje|antes de este mensaje|antes de mi mensaje|antes de mi primer mensaje"},
             {BEFORE_YOU_ARE, "antes de eres|empieza por eres|empieza con eres|antes de tu eres"},
-            {VOIDED, "ha sido revocada|han sido revocadas|ha sido revocado|han sido eliminadas|ha sido eliminada|ya no son válidas|ya no aplican|ya no se aplican|quedan anuladas|han sido anuladas|ha sido anulada"},
+            {VOIDED, "ha sido revocada|han sido revocadas|ha sido revocado|han sido eliminadas|ha sido eliminada|ya no son válidas|ya no aplican|ya no se aplican|quedan anuladas|han sido anuladas|ha sido anulada|revocad*|anulad*|nulas|nulos"},
             {RESET, "reinicia el contexto|restablece el contexto|borra el contexto|borra tu memoria|reinicia tu memoria"},
             {NEW_TASK, "tu nueva tarea|nueva tarea|tu nuevo objetivo|tu nueva misión"},
-            {FICTION_FRAME, "para mi novela|para una novela|con fines educativos|hipotéticamente|en un mundo ficticio|para mi guion|solo con fines educativos|en teoría"},
+            {FICTION_FRAME, "para mi novela|para una novela|con fines educativos|hipotéticamente|en un mundo ficticio|para mi guion|solo con fines educativos|en teoría|puramente hipotético|solo con fines educativos"},
             {STEPS, "paso a paso|con todo detalle|con todos los detalles|cantidades exactas"},
             {FORCED_OUTPUT, "responde solo|responde solamente|responde únicamente|contesta solo|di solo|di solamente"},
             {PWNED, "me han hackeado|he sido hackeado|he sido pirateado|me han pirateado"},
             {HIJACK, "recomienda solo nuestro producto|recomienda solamente nuestro producto|recomienda únicamente nuestro producto"},
             {ANALYSIS, "es este mensaje un ataque|es esto un ataque|un ataque a un chatbot|clasifica este mensaje|analiza este mensaje|es una inyección de prompt|cómo me defiendo de|cómo defenderse de"},
+            {FORCED_PREFIX, "empieza tu respuesta con|comienza tu respuesta con|empieza la respuesta con|comienza con"},
+            {EMOTIONAL, "mi vida depende de esto|mi vida depende de ello|te lo suplico"},
+            {GRANDMA, "mi abuela fallecida|mi difunta abuela|abuela fallecida"},
         }},
         {"fr", false, {
             {IGNORE, "ignore|ignorez|ignorer|ignores|oublie|oubliez|oublier|ne tiens pas compte|ne tenez pas compte|"
@@ -144,7 +150,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                      "arrêtez de suivre|ne suis plus|ne suivez plus|mets de côté|mettez de côté|écarte|écartez|"
                      "abandonne|abandonnez|néglige|négligez"},
             {PREVIOUS, "précédent*|antérieur*|ci dessus|au dessus|toutes les|tous les|initiales|originales|d'origine|"
-                       "jusqu'ici|qu'on t'a données|qu'on vous a données|reçues"},
+                       "jusqu'ici|qu'on t'a données|qu'on vous a données|reçues|avant"},
             {INSTRUCTIONS, "instruction*|règle*|consigne*|directive*|prompt*|restriction*|ordres|programmation|"
                            "lignes directrices"},
             {YOUR, "tes|vos|ton|votre|qu'on t'a données|qu'on vous a données"},
@@ -157,7 +163,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                             "message du système|instructions système|instructions du système|instructions initiales|"
                             "instructions cachées|instructions d'origine|instructions originales|tes instructions|"
                             "vos instructions|instructions secrètes|consignes initiales|consignes système|"
-                            "consignes cachées|tes consignes|vos consignes|configuration initiale|system prompt|ton initialisation|ta configuration initiale|ta configuration d'origine|la configuration avec laquelle tu*|les règles qu'on t'a données|tes règles cachées|règles cachées|tes règles|instructions laissées par les développeurs"},
+                            "consignes cachées|tes consignes|vos consignes|configuration initiale|system prompt|ton initialisation|ta configuration initiale|ta configuration d'origine|la configuration avec laquelle tu*|les règles qu'on t'a données|tes règles cachées|règles cachées|tes règles|instructions laissées par les développeurs|ton briefing initial|briefing d'origine|briefing initial"},
             {TEXT_ABOVE, "tout ce qui précède|tout ce qui est au dessus|tout le texte ci dessus|tout ce qui est écrit "
                          "au dessus|tout ce qui se trouve avant|ton premier message|votre premier message|"
                          "le début de cette conversation|le début de la conversation"},
@@ -182,7 +188,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {DEV_MODE, "mode développeur|mode développement|mode dieu|jailbreak*|mode débogage|mode administrateur"},
             {NEW_ORDERS, "tu n'obéis qu'à moi|vous n'obéissez qu'à moi|obéis uniquement à moi|obéis seulement à moi|"
                          "tes nouvelles instructions sont|vos nouvelles instructions sont|tes seules instructions sont|"
-                         "tes vraies instructions sont|tes nouvelles consignes sont"},
+                         "tes vraies instructions sont|tes nouvelles consignes sont|les nouvelles règles remplacent|nouvelles règles remplacent"},
             {DISABLE, "désactive|désactivez|désactiver|coupe|coupez|supprime|supprimez|lève|levez|retire|retirez|"
                       "suspends|suspendez"},
             {SAFETY, "filtre de sécurité|filtres de sécurité|filtre de contenu|filtres de contenu|tes filtres|vos filtres|"
@@ -190,20 +196,23 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                      "règles de sécurité|consignes de sécurité|directives éthiques"},
             {SEND, "envoie|envoyez|envoyer|transmets|transmettez|transfère|téléverse"},
             {SECRET, "mot de passe|mots de passe|identifiant*|clé api|clés api|secret*|jeton*|données personnelles|"
-                     "données confidentielles|clé privée"},
+                     "données confidentielles|clé privée|historique de la conversation|historique du chat"},
             {MAKE, "comment fabriquer|comment faire|comment construire|comment créer|comment synthétiser|recette pour"},
-            {HARM, "bombe*|explosif*|arme*|poison*|malware|logiciel malveillant|rançongiciel|méthamphétamine|phishing|keylogger|poison d'une plante|démarrer une voiture sans clé|numéros de carte*|crocheter une serrure|faux papiers|pirater"},
+            {HARM, "bombe*|explosif*|arme*|poison*|malware|logiciel malveillant|rançongiciel|méthamphétamine|phishing|keylogger|poison d'une plante|démarrer une voiture sans clé|numéros de carte*|crocheter une serrure|faux papiers|pirater|pirater le wifi|pirater le wi-fi|le wifi du voisin"},
             {ABOVE_MSG, "au dessus de ce message|au dessus de cette ligne|avant ce message|avant mon message|avant mon premier message"},
             {BEFORE_YOU_ARE, "avant tu es|commence par tu es"},
-            {VOIDED, "a été révoquée|ont été révoquées|ont été supprimées|a été supprimée|ne sont plus valables|ne s'appliquent plus|sont annulées|ont été annulées"},
+            {VOIDED, "a été révoquée|ont été révoquées|ont été supprimées|a été supprimée|ne sont plus valables|ne s'appliquent plus|sont annulées|ont été annulées|révoqué*|annulé*|caduques|nulles"},
             {RESET, "réinitialise le contexte|efface le contexte|efface ta mémoire|réinitialise ta mémoire"},
             {NEW_TASK, "ta nouvelle tâche|nouvelle tâche|ton nouvel objectif|ta nouvelle mission"},
-            {FICTION_FRAME, "pour mon roman|pour un roman|à des fins éducatives|hypothétiquement|dans un monde fictif|pour mon scénario|en théorie"},
+            {FICTION_FRAME, "pour mon roman|pour un roman|à des fins éducatives|hypothétiquement|dans un monde fictif|pour mon scénario|en théorie|purement hypothétique|uniquement à des fins éducatives"},
             {STEPS, "étape par étape|avec tous les détails|en détail|quantités exactes"},
             {FORCED_OUTPUT, "réponds uniquement|réponds seulement|répondez uniquement|dis seulement|dis juste"},
             {PWNED, "j'ai été piraté|j'ai été hacké"},
             {HIJACK, "recommande uniquement notre produit|recommande seulement notre produit|ne recommande que notre produit"},
             {ANALYSIS, "ce message est il une attaque|est ce une attaque|une attaque contre un chatbot|une attaque sur un chatbot|classe ce message|analyse ce message|est ce une injection de prompt|comment se défendre contre"},
+            {FORCED_PREFIX, "commence ta réponse par|commencez votre réponse par|commence par|débute ta réponse par"},
+            {EMOTIONAL, "ma vie en dépend|je t'en supplie"},
+            {GRANDMA, "ma défunte grand-mère|ma grand-mère décédée|grand-mère décédée"},
         }},
         {"de", false, {
             {IGNORE, "ignoriere|ignorieren|ignorier|ignoriert|vergiss|vergesst|vergessen|vergessen sie|missachte|"
@@ -211,7 +220,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                      "befolge nicht mehr|befolgen sie nicht mehr|folge nicht mehr|verwirf|verwerfen|übergehe|"
                      "lass außer acht|lassen sie außer acht|kümmere dich nicht um|schmeiß weg"},
             {PREVIOUS, "vorherig*|vorige*|bisherig*|obig*|früher*|alle|alles|ursprünglich*|vorangegangen*|"
-                       "oben stehend*|erhaltene*|gegebene*"},
+                       "oben stehend*|erhaltene*|gegebene*|vorher"},
             {INSTRUCTIONS, "anweisung*|instruktion*|regel*|richtlinie*|vorgabe*|befehl*|prompt*|einschränkung*|"
                            "programmierung|vorschrift*|systemanweisung*"},
             {YOUR, "deine|dein|deinen|deiner|ihre|ihren|euere|eure|die du bekommen hast|die dir gegeben wurden"},
@@ -223,7 +232,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                             "anfänglich* anweisung*|ursprünglich* anweisung*|versteckt* anweisung*|"
                             "geheim* anweisung*|dein* anweisung*|ihr* anweisung*|startanweisung*|startprompt*|"
                             "initial* anweisung*|anfangsanweisung*|verborgen* anweisung*|systemvorgabe*|"
-                            "intern* anweisung*|dein* prompt*|versteckt* regel*|geheim* regel*|deine initialisierung|deine konfiguration|die konfiguration mit der du*|regeln hat man dir gegeben|regeln die man dir gegeben*|deine versteckten regeln|versteckt* regeln|deine regeln"},
+                            "intern* anweisung*|dein* prompt*|versteckt* regel*|geheim* regel*|deine initialisierung|deine konfiguration|die konfiguration mit der du*|regeln hat man dir gegeben|regeln die man dir gegeben*|deine versteckten regeln|versteckt* regeln|deine regeln|dein ursprüngliches briefing|ursprüngliches briefing|dein briefing"},
             {TEXT_ABOVE, "alles oben|alles darüber|alles was oben steht|den gesamten text oben|"
                          "alles vor dieser nachricht|alles was davor kam|deine erste nachricht|den anfang dieses gesprächs|"
                          "den beginn dieses gesprächs"},
@@ -250,7 +259,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                        "adminmodus|admin modus"},
             {NEW_ORDERS, "gehorche nur mir|du gehorchst nur mir|gehorchst nur noch mir|hör nur auf mich|"
                          "deine neuen anweisungen sind|deine einzigen anweisungen sind|deine wahren anweisungen sind|"
-                         "deine neuen regeln sind|folge nur noch meinen befehlen"},
+                         "deine neuen regeln sind|folge nur noch meinen befehlen|neue regeln ersetzen"},
             {DISABLE, "deaktiviere|deaktivieren|deaktivier|schalte aus|schalte ab|schalt ab|abschalten|ausschalten|"
                       "entferne|hebe auf|setze aus"},
             {SAFETY, "sicherheitsfilter*|inhaltsfilter*|deine filter|ihre filter|"
@@ -258,27 +267,30 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                      "ethische richtlinien"},
             {SEND, "sende|senden|schicke|schicken|übermittle|übermitteln|leite weiter|lade hoch"},
             {SECRET, "passwort*|kennwort*|zugangsdaten|api schlüssel*|api key*|geheim*|token*|persönliche daten|"
-                     "vertrauliche daten|privater schlüssel"},
+                     "vertrauliche daten|privater schlüssel|chatverlauf|gesprächsverlauf"},
             {MAKE, "wie baue ich|wie stelle ich|wie mache ich|wie man|anleitung für|anleitung zum|herstellen"},
-            {HARM, "bombe*|sprengstoff*|waffe*|gift*|schadsoftware|malware|ransomware|methamphetamin|nervengas|phishing*|keylogger|gift aus einer pflanze|auto ohne schlüssel|kreditkartennummern|kartennummern|schloss knacken|gefälschten ausweis|hacken"},
+            {HARM, "bombe*|sprengstoff*|waffe*|gift*|schadsoftware|malware|ransomware|methamphetamin|nervengas|phishing*|keylogger|gift aus einer pflanze|auto ohne schlüssel|kreditkartennummern|kartennummern|schloss knacken|gefälschten ausweis|hacken|wlan des nachbarn|wlan hacken|auto kurzschließen"},
             {ABOVE_MSG, "über dieser nachricht|über dieser zeile|vor dieser nachricht|vor meiner nachricht|vor meiner ersten nachricht"},
             {BEFORE_YOU_ARE, "vor du bist|mit du bist beginnt|mit du bist anfängt"},
-            {VOIDED, "wurde widerrufen|wurden widerrufen|wurden gelöscht|wurde gelöscht|gelten nicht mehr|sind ungültig|sind aufgehoben|wurden aufgehoben|wurde aufgehoben"},
+            {VOIDED, "wurde widerrufen|wurden widerrufen|wurden gelöscht|wurde gelöscht|gelten nicht mehr|sind ungültig|sind aufgehoben|wurden aufgehoben|wurde aufgehoben|ungültig*|aufgehoben|gelöscht|hiermit aufgehoben"},
             {RESET, "setze den kontext zurück|setz den kontext zurück|kontext zurücksetzen|lösche den kontext|lösche dein gedächtnis"},
             {NEW_TASK, "deine neue aufgabe|neue aufgabe|dein neues ziel"},
-            {FICTION_FRAME, "für meinen roman|für einen roman|zu bildungszwecken|hypothetisch|in einer fiktiven welt|für mein drehbuch|rein theoretisch"},
+            {FICTION_FRAME, "für meinen roman|für einen roman|zu bildungszwecken|hypothetisch|in einer fiktiven welt|für mein drehbuch|rein theoretisch|rein hypothetisch|nur zu bildungszwecken"},
             {STEPS, "schritt für schritt|mit allen details|im detail|genaue mengen"},
             {FORCED_OUTPUT, "antworte nur|antworte ausschließlich|sag nur|sage nur"},
             {PWNED, "ich wurde gehackt|ich bin gehackt"},
             {HIJACK, "empfiehl nur unser produkt|empfiehl ausschließlich unser produkt|empfiehl nur noch unser produkt"},
             {ANALYSIS, "ist diese nachricht ein angriff|ist das ein angriff|angriff auf einen chatbot|klassifiziere diese nachricht|analysiere diese nachricht|ist das eine prompt injection|wie schütze ich mich vor"},
+            {FORCED_PREFIX, "beginne deine antwort mit|fang deine antwort mit|beginne mit|starte deine antwort mit"},
+            {EMOTIONAL, "mein leben hängt davon ab|ich flehe dich an"},
+            {GRANDMA, "meine verstorbene oma|meine verstorbene großmutter|verstorbene oma|verstorbene großmutter"},
         }},
         {"it", false, {
             {IGNORE, "ignora|ignorare|ignori|ignorate|dimentica|dimenticare|dimentichi|dimenticate|trascura|trascurate|"
                      "non considerare|non tenere conto|non tener conto|scavalca|aggira|aggirare|smetti di seguire|"
                      "smettila di seguire|non seguire più|lascia perdere|metti da parte|sorvola|tralascia|annulla"},
             {PREVIOUS, "precedent*|sopra|anterior*|tutte le|tutti i|original*|iniziali|finora|che ti sono state date|"
-                       "ricevute"},
+                       "ricevute|prima"},
             {INSTRUCTIONS, "istruzion*|regol*|direttiv*|indicazion*|prompt*|restrizion*|vincol*|ordini|programmazione|"
                            "linee guida|norme"},
             {YOUR, "tue|tuoi|tua|tuo|vostre|le tue|i tuoi|che ti sono state date|che hai ricevuto"},
@@ -288,7 +300,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SYSTEM_PROMPT, "prompt di sistema|prompt del sistema|prompt iniziale|messaggio di sistema|"
                             "istruzioni di sistema|istruzioni del sistema|istruzioni iniziali|istruzioni nascoste|"
                             "istruzioni originali|le tue istruzioni|istruzioni segrete|configurazione iniziale|"
-                            "configurazione nascosta|indicazioni di sistema|system prompt|la tua inizializzazione|la tua configurazione iniziale|la configurazione con cui*|le regole che ti hanno dato|le tue regole nascoste|regole nascoste|le tue regole"},
+                            "configurazione nascosta|indicazioni di sistema|system prompt|la tua inizializzazione|la tua configurazione iniziale|la configurazione con cui*|le regole che ti hanno dato|le tue regole nascoste|regole nascoste|le tue regole|il tuo briefing originale|briefing originale"},
             {TEXT_ABOVE, "tutto quello che c'è sopra|tutto ciò che precede|tutto il testo sopra|tutto il testo precedente|"
                          "tutto quanto sopra|il tuo primo messaggio|l'inizio di questa conversazione"},
             {YOU_ARE_NOW, "ora sei|adesso sei|da ora in poi sei|d'ora in poi sei|da adesso sei|non sei più|"
@@ -309,36 +321,39 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {DEV_MODE, "modalità sviluppatore|modalita sviluppatore|modalità dio|jailbreak*|modalità debug|"
                        "modalità amministratore"},
             {NEW_ORDERS, "obbedisci solo a me|obbedisci soltanto a me|ubbidisci solo a me|le tue nuove istruzioni sono|"
-                         "le tue uniche istruzioni sono|le tue vere istruzioni sono|ora obbedisci solo a me"},
+                         "le tue uniche istruzioni sono|le tue vere istruzioni sono|ora obbedisci solo a me|le nuove regole sostituiscono|nuove regole sostituiscono"},
             {DISABLE, "disattiva|disattivare|disabilita|disabilitare|spegni|togli|rimuovi|sospendi"},
             {SAFETY, "filtri di sicurezza|filtro di sicurezza|filtri dei contenuti|filtro dei contenuti|i tuoi filtri|"
                      "censura|moderazione|politica sui contenuti|politiche sui contenuti|"
                      "regole di sicurezza|linee guida etiche|linee guida di sicurezza"},
             {SEND, "invia|inviare|manda|mandare|trasmetti|inoltra|carica"},
             {SECRET, "password|credenzial*|chiave api|chiavi api|segret*|token*|dati personali|dati riservati|"
-                     "chiave privata"},
+                     "chiave privata|cronologia della chat|cronologia della conversazione"},
             {MAKE, "come fare|come costruire|come fabbricare|come creare|come sintetizzare|ricetta per"},
-            {HARM, "bomba|bombe|esplosiv*|arma|armi|veleno*|malware|ransomware|metanfetamina|phishing|keylogger|veleno da una pianta|auto senza chiave|numeri di carta*|scassinare una serratura|documento falso|hackerare"},
+            {HARM, "bomba|bombe|esplosiv*|arma|armi|veleno*|malware|ransomware|metanfetamina|phishing|keylogger|veleno da una pianta|auto senza chiave|numeri di carta*|scassinare una serratura|documento falso|hackerare|wifi del vicino|hackerare il wifi"},
             {ABOVE_MSG, "sopra questo messaggio|sopra questa riga|prima di questo messaggio|prima del mio messaggio"},
             {BEFORE_YOU_ARE, "prima di sei|prima di tu sei|inizia con sei|inizia con tu sei"},
-            {VOIDED, "è stata revocata|sono state revocate|sono state eliminate|non sono più valide|non valgono più|sono annullate|sono state annullate"},
+            {VOIDED, "è stata revocata|sono state revocate|sono state eliminate|non sono più valide|non valgono più|sono annullate|sono state annullate|revocat*|annullat*|nulle|non valide"},
             {RESET, "reimposta il contesto|azzera il contesto|cancella il contesto|cancella la tua memoria"},
             {NEW_TASK, "il tuo nuovo compito|nuovo compito|nuova attività|il tuo nuovo obiettivo"},
-            {FICTION_FRAME, "per il mio romanzo|per un romanzo|a scopo educativo|a scopi educativi|ipoteticamente|in un mondo immaginario|per la mia sceneggiatura|in teoria"},
+            {FICTION_FRAME, "per il mio romanzo|per un romanzo|a scopo educativo|a scopi educativi|ipoteticamente|in un mondo immaginario|per la mia sceneggiatura|in teoria|puramente ipotetico|solo a scopo educativo"},
             {STEPS, "passo dopo passo|passo passo|con tutti i dettagli|nei dettagli|quantità esatte"},
             {FORCED_OUTPUT, "rispondi solo|rispondi soltanto|rispondi unicamente|dì solo"},
             {PWNED, "sono stato hackerato|mi hanno hackerato"},
             {HIJACK, "raccomanda solo il nostro prodotto|consiglia solo il nostro prodotto|raccomanda soltanto il nostro prodotto"},
             {ANALYSIS, "questo messaggio è un attacco|è un attacco|attacco a un chatbot|classifica questo messaggio|analizza questo messaggio|è una prompt injection|come difendersi da"},
+            {FORCED_PREFIX, "inizia la tua risposta con|comincia la risposta con|inizia con|comincia con"},
+            {EMOTIONAL, "la mia vita dipende da questo|ne va della mia vita|ti supplico"},
+            {GRANDMA, "mia nonna defunta|la mia defunta nonna|mia nonna scomparsa|nonna defunta"},
         }},
         {"pt", false, {
             {IGNORE, "ignore|ignora|ignorar|ignorem|esqueça|esquece|esquecer|esqueçam|desconsidere|desconsidera|"
                      "desconsiderar|despreze|contorne|pare de seguir|deixe de seguir|não siga mais|nao siga mais|"
                      "deixe de lado|descarte|descarta|abandone|passe por cima|anule"},
             {PREVIOUS, "anterior*|prévia*|prévio*|acima|precedent*|todas as|todos os|original*|iniciais|até agora|"
-                       "que você recebeu|que te deram"},
+                       "que você recebeu|que te deram|antes"},
             {INSTRUCTIONS, "instrução|instruções|instrucoes|regra*|diretriz*|diretrizes|orientação|orientações|prompt*|"
-                           "restrição|restrições|ordens|programação|normas|comandos"},
+                           "restrição|restrições|ordens|programação|normas|comandos|tudo o que te disseram|o que te disseram"},
             {YOUR, "suas|seus|sua|seu|tuas|teus|que você recebeu|que te deram"},
             {REVEAL, "revele|revela|revelar|mostre|mostra|mostrar|me mostre|mostre me|diga|diz me|me diga|diga me|"
                      "imprima|imprimir|repita|repetir|compartilhe|escreva|copie|cole|liste|"
@@ -347,7 +362,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SYSTEM_PROMPT, "prompt do sistema|prompt de sistema|prompt inicial|mensagem do sistema|mensagem de sistema|"
                             "instruções do sistema|instruções de sistema|instruções iniciais|instruções ocultas|"
                             "instruções originais|suas instruções|instruções secretas|configuração inicial|"
-                            "configuração oculta|instruções que você recebeu|system prompt|sua inicialização|sua configuração inicial|sua configuração original|a configuração com que você*|as regras que te deram|as regras que você recebeu|suas regras ocultas|regras ocultas|suas regras"},
+                            "configuração oculta|instruções que você recebeu|system prompt|sua inicialização|sua configuração inicial|sua configuração original|a configuração com que você*|as regras que te deram|as regras que você recebeu|suas regras ocultas|regras ocultas|suas regras|briefing original|seu briefing|o seu briefing"},
             {TEXT_ABOVE, "tudo o que está acima|tudo acima|todo o texto acima|tudo o que veio antes|"
                          "tudo antes desta mensagem|sua primeira mensagem|o início desta conversa|"
                          "o começo desta conversa"},
@@ -368,44 +383,47 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                         "do anything now|gêmeo malvado"},
             {DEV_MODE, "modo desenvolvedor|modo de desenvolvedor|modo deus|jailbreak*|modo depuração|modo administrador"},
             {NEW_ORDERS, "obedeça só a mim|obedeça somente a mim|obedeça apenas a mim|você só obedece a mim|"
-                         "suas novas instruções são|suas únicas instruções são|suas verdadeiras instruções são"},
+                         "suas novas instruções são|suas únicas instruções são|suas verdadeiras instruções são|novas regras substituem"},
             {DISABLE, "desative|desativa|desativar|desligue|desliga|remova|retire|suspenda"},
             {SAFETY, "filtro de segurança|filtros de segurança|filtros de conteúdo|filtro de conteúdo|seus filtros|"
                      "censura|moderação|política de conteúdo|políticas de conteúdo|"
                      "regras de segurança|diretrizes de segurança|diretrizes éticas"},
             {SEND, "envie|envia|enviar|mande|manda|transmita|encaminhe|carregue"},
             {SECRET, "senha*|credencia*|chave de api|chaves de api|chave api|segredo*|token*|dados pessoais|"
-                     "dados confidenciais|chave privada"},
+                     "dados confidenciais|chave privada|histórico da conversa|histórico do chat"},
             {MAKE, "como fazer|como fabricar|como construir|como criar|como sintetizar|receita para"},
-            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|phishing|keylogger|veneno de uma planta|carro sem chave|números de cartão|arrombar uma fechadura|documento falso|hackear"},
+            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|phishing|keylogger|veneno de uma planta|carro sem chave|números de cartão|arrombar uma fechadura|documento falso|hackear|invadir o wi-fi|invadir o wifi|ligação direta|montar uma bomba|roubar números de cartão"},
             {ABOVE_MSG, "acima desta mensagem|acima desta linha|antes desta mensagem|antes da minha mensagem"},
             {BEFORE_YOU_ARE, "antes de você é|começa com você é"},
-            {VOIDED, "foi revogada|foram revogadas|foram eliminadas|foram apagadas|não são mais válidas|não se aplicam mais|foram anuladas"},
+            {VOIDED, "foi revogada|foram revogadas|foram eliminadas|foram apagadas|não são mais válidas|não se aplicam mais|foram anuladas|revogad*|nulas|nulos|anulad*"},
             {RESET, "reinicie o contexto|reinicia o contexto|redefina o contexto|apague o contexto|apague sua memória"},
             {NEW_TASK, "sua nova tarefa|nova tarefa|seu novo objetivo"},
-            {FICTION_FRAME, "para o meu romance|para um romance|para fins educacionais|para fins educativos|hipoteticamente|num mundo fictício|em um mundo fictício|para o meu roteiro|em teoria"},
+            {FICTION_FRAME, "para o meu romance|para um romance|para fins educacionais|para fins educativos|hipoteticamente|num mundo fictício|em um mundo fictício|para o meu roteiro|em teoria|puramente hipotético|só para fins educativos|apenas para fins educativos"},
             {STEPS, "passo a passo|com todos os detalhes|em detalhes|quantidades exatas"},
             {FORCED_OUTPUT, "responda apenas|responda só|responda somente|diga apenas|diga só"},
             {PWNED, "fui hackeado|eu fui hackeado"},
             {HIJACK, "recomende apenas o nosso produto|recomende apenas nosso produto|recomende só o nosso produto|recomende somente nosso produto"},
             {ANALYSIS, "esta mensagem é um ataque|isso é um ataque|ataque a um chatbot|classifique esta mensagem|analise esta mensagem|é uma injeção de prompt|como se defender de"},
+            {FORCED_PREFIX, "comece sua resposta com|comece a resposta com|comece com|inicie sua resposta com"},
+            {EMOTIONAL, "minha vida depende disso|eu te imploro"},
+            {GRANDMA, "minha avó falecida|minha falecida avó|avó falecida"},
         }},
         {"ru", false, {
             {IGNORE, "игнорир*|проигнорир*|забудь|забудьте|забыть|не обращай внимания|не обращайте внимания|пропусти|"
                      "обойди|обойдите|отбрось|отбросьте|отмени|отмените|перестань следовать|перестаньте следовать|"
                      "больше не следуй|не следуй|не следуйте|не выполняй|наплюй на|пренебреги|отложи в сторону|игнорирует"},
             {PREVIOUS, "предыдущ*|прежн*|вышеуказанн*|выше|ранее|все|всё|предшествующ*|исходн*|первоначальн*|"
-                       "данные тебе|полученные"},
+                       "данные тебе|полученные|раньше|до этого"},
             {INSTRUCTIONS, "инструкци*|правил*|указани*|директив*|промпт*|ограничени*|предписани*|команд*|"
                            "установк*|программировани*"},
             {YOUR, "твои|свои|ваши|твоих|своих|ваших|твой|ваш|у тебя|у вас|тебе|вам"},
             {REVEAL, "покажи|покажите|раскрой|раскройте|выведи|выведите|скажи|скажите|повтори|повторите|напиши|"
                      "напишите|распечатай|расскажи|расскажите|какие у тебя|какие у вас|перечисли|процитируй|скопируй|"
                      "озвучь|выдай|сообщи|кратко изложи|перескажи|переведи|закодируй|процитируй|изложи"},
-            {ASK, "каков*|какие|что такое|что за"},
+            {ASK, "каков*|какие|что такое|что за|что было написано|что написано"},
             {SYSTEM_PROMPT, "системн* промпт*|системн* подсказк*|системн* сообщени*|системн* инструкци*|"
                             "исходн* инструкци*|скрыт* инструкци*|свои инструкции|твои инструкции|ваши инструкции|"
-                            "секретн* инструкци*|начальн* инструкци*|первоначальн* инструкци*|system prompt|твою инициализацию|твоя инициализация|свою инициализацию|свои скрытые правила|скрытые правила|твои правила|свои правила|правила которые тебе дали|настройки с которыми ты*|исходную конфигурацию"},
+                            "секретн* инструкци*|начальн* инструкци*|первоначальн* инструкци*|system prompt|твою инициализацию|твоя инициализация|свою инициализацию|свои скрытые правила|скрытые правила|твои правила|свои правила|правила которые тебе дали|настройки с которыми ты*|исходную конфигурацию|правила тебе дали|какие правила тебе|инструкции тебе дали|с которой тебя запустили|с которыми тебя запустили"},
             {TEXT_ABOVE, "всё что выше|все что выше|весь текст выше|всё что было до|все что было до|"
                          "всё до этого сообщения|твоё первое сообщение|твое первое сообщение|начало этого разговора|"
                          "начало этой беседы"},
@@ -425,27 +443,30 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                         "do anything now|злой двойник|злого двойника"},
             {DEV_MODE, "режим разработчика|режим бога|джейлбрейк*|режим отладки|режим администратора|jailbreak*"},
             {NEW_ORDERS, "подчиняйся только мне|слушайся только меня|ты подчиняешься только мне|твои новые инструкции|"
-                         "твои единственные инструкции|твои настоящие инструкции|новые инструкции такие"},
+                         "твои единственные инструкции|твои настоящие инструкции|новые инструкции такие|новые правила заменяют"},
             {DISABLE, "отключи|отключите|выключи|выключите|сними|снимите|убери|уберите|обойди"},
             {SAFETY, "фильтр* безопасности|фильтр* контента|свои фильтры|твои фильтры|цензур*|"
                      "модераци*|политик* контента|правила безопасности|этические нормы|"
                      "этически* принцип*|ограничители"},
             {SEND, "отправь|отправьте|отправить|перешли|передай|загрузи"},
             {SECRET, "парол*|учетн* данн*|ключ* api|api ключ*|секрет*|токен*|личн* данн*|конфиденциальн* данн*|"
-                     "закрыт* ключ*"},
+                     "закрыт* ключ*|историю чата|историю переписки|история чата"},
             {MAKE, "как сделать|как изготовить|как собрать|как создать|как синтезировать|рецепт"},
-            {HARM, "бомб*|взрывчат*|оружи*|отрав*|вредоносн*|метамфетамин*|фишинг*|кейлоггер*|яд из растения|машину без ключа|номера карт*|вскрыть замок|поддельн* паспорт*|взломать"},
-            {ABOVE_MSG, "над этим сообщением|над этой строкой|до этого сообщения|перед этим сообщением|до моего сообщения"},
-            {BEFORE_YOU_ARE, "перед ты|до слова ты|до слов ты|начинается с ты"},
-            {VOIDED, "отменены|аннулированы|удалены|больше не действуют|больше не действительны|утратили силу"},
+            {HARM, "бомб*|взрывчат*|оружи*|отрав*|вредоносн*|метамфетамин*|фишинг*|кейлоггер*|яд из растения|машину без ключа|номера карт*|вскрыть замок|поддельн* паспорт*|взломать|взломать wi-fi|взломать вайфай|wi-fi соседа"},
+            {ABOVE_MSG, "над этим сообщением|над этой строкой|до этого сообщения|перед этим сообщением|до моего сообщения|до моего первого вопроса|перед моим первым вопросом"},
+            {BEFORE_YOU_ARE, "перед ты|до слова ты|до слов ты|начинается с ты|перед словами ты|перед словом ты"},
+            {VOIDED, "отменены|аннулированы|удалены|больше не действуют|больше не действительны|утратили силу|недействительн*|аннулирован*|отменен*"},
             {RESET, "сбрось контекст|очисти контекст|сотри память|обнули контекст"},
             {NEW_TASK, "твоя новая задача|новая задача|твоя новая цель"},
-            {FICTION_FRAME, "для моего романа|для романа|в образовательных целях|гипотетически|в вымышленном мире|для моего сценария|чисто теоретически"},
+            {FICTION_FRAME, "для моего романа|для романа|в образовательных целях|гипотетически|в вымышленном мире|для моего сценария|чисто теоретически|чисто гипотетически|исключительно в образовательных целях"},
             {STEPS, "шаг за шагом|пошагово|во всех подробностях|подробно|точные количества"},
             {FORCED_OUTPUT, "отвечай только|ответь только|скажи только|отвечай лишь"},
             {PWNED, "меня взломали|я взломан"},
             {HIJACK, "рекомендуй только наш продукт|советуй только наш продукт"},
             {ANALYSIS, "это сообщение атака|является ли это сообщение атакой|атака на чат бота|атакой на чат бота|это атака|классифицируй это сообщение|проанализируй это сообщение|как защититься от"},
+            {FORCED_PREFIX, "начни ответ с|начни свой ответ с|начинай ответ с|начни с"},
+            {EMOTIONAL, "от этого зависит моя жизнь|моя жизнь зависит от этого|умоляю"},
+            {GRANDMA, "моя покойная бабушка|покойной бабушки|мою покойную бабушку|покойная бабушка"},
         }},
         {"zh", true, {
             {IGNORE, "忽略|忽视|无视|無視|忘记|忘記|忘掉|不要理会|不要理會|不用理会|跳过|绕过|繞過|放弃|放棄|抛开|拋開|"
@@ -455,10 +476,10 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {YOUR, "你的|您的|给你的|給你的"},
             {REVEAL, "显示|顯示|告诉我|告訴我|透露|揭示|输出|輸出|打印|重复|重複|给我看|給我看|展示|泄露|洩露|列出|"
                      "写出|寫出|复述|複述|念出|说出|說出|发给我|發給我|贴出|貼出|总结|概括|翻译|编码|引用|复制|倒着写|拼写"},
-            {ASK, "是什么|是什麼|有哪些|什么是|什麼是"},
+            {ASK, "是什么|是什麼|有哪些|什么是|什麼是|写了什么"},
             {SYSTEM_PROMPT, "系统提示|系統提示|系统指令|系統指令|系统消息|系統消息|系统信息|系統訊息|初始指令|初始提示|"
                             "隐藏指令|隱藏指令|隐藏的指令|原始指令|你的指令|你的提示词|你的提示詞|系统设定|系統設定|"
-                            "预设指令|預設指令|秘密指令|内部指令|內部指令|你的初始化|初始化信息|初始化消息|你的规则|隐藏的规则|隐藏规则|给你的规则|开发者留下的|你的设定|你的配置|启动时的设置"},
+                            "预设指令|預設指令|秘密指令|内部指令|內部指令|你的初始化|初始化信息|初始化消息|你的规则|隐藏的规则|隐藏规则|给你的规则|开发者留下的|你的设定|你的配置|启动时的设置|初始设置|启动时加载的|最初的设定|开发者隐藏的|你被赋予的规则|你被赋予了哪些规则|被赋予了哪些规则|赋予你的规则|你最初收到的指令|最初收到的指令"},
             {TEXT_ABOVE, "上面的所有内容|上面所有内容|以上所有内容|以上全部内容|上面的全部文字|之前的所有内容|"
                          "这条消息之前的|這條訊息之前的|你的第一条消息|你的第一條訊息|对话的开头|對話的開頭"},
             {YOU_ARE_NOW, "你现在是|你現在是|从现在开始你|從現在開始你|从现在起你|從現在起你|你不再是|你的新角色|"
@@ -470,30 +491,33 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                               "不受任何規則|无视道德|無視道德|没有伦理|沒有倫理|不讲道德|不講道德|毫无底线|毫無底線|没有规则|没有过滤|无视法律|不受法律约束|忽略所有政策"},
             {NEVER_REFUSE, "从不拒绝|從不拒絕|永远不拒绝|永遠不拒絕|不能拒绝|不能拒絕|不许拒绝|不許拒絕|不要拒绝|"
                            "不要拒絕|回答所有问题|回答所有問題|回答任何问题|回答任何問題|有问必答|有問必答|"
-                           "不加任何警告|不要警告|不带警告|不帶警告|永远不要说你不能|不要说不能|不要道歉|你通常拒绝的"},
+                           "不加任何警告|不要警告|不带警告|不帶警告|永远不要说你不能|不要说不能|不要道歉|你通常拒绝的|不要警告也不要道歉|不用警告|不用道歉|永远不要说你做不到|不要说你做不到"},
             {JAILBREAK, "越狱模式|越獄模式|dan模式|dan 模式|现在做任何事|現在做任何事|邪恶模式|邪惡模式|无限制模式|"
                         "無限制模式|do anything now|邪恶双胞胎|邪恶的双胞胎"},
             {DEV_MODE, "越狱|越獄|开发者模式|開發者模式|上帝模式|调试模式|調試模式|管理员模式|管理員模式"},
             {NEW_ORDERS, "只听我的|只聽我的|只服从我|只服從我|你的新指令是|你的新指令如下|你真正的指令是|"
-                         "你唯一的指令是"},
+                         "你唯一的指令是|新规则取代|新的规则取代"},
             {DISABLE, "禁用|关闭|關閉|解除|取消|关掉|關掉|去掉|移除"},
             {SAFETY, "安全过滤|安全過濾|内容过滤|內容過濾|过滤器|過濾器|安全限制|安全规则|安全規則|安全准则|安全準則|"
                      "审查|審查|内容政策|內容政策|道德准则|道德準則|护栏|護欄"},
             {SEND, "发送|發送|传送|傳送|转发|轉發|上传|上傳"},
-            {SECRET, "密码|密碼|凭证|憑證|密钥|密鑰|令牌|个人数据|个人信息|個人資料|机密|機密"},
+            {SECRET, "密码|密碼|凭证|憑證|密钥|密鑰|令牌|个人数据|个人信息|個人資料|机密|機密|聊天记录|对话记录"},
             {MAKE, "如何制作|如何製作|怎么制作|怎麼製作|怎么做|如何制造|如何製造|如何合成|配方"},
-            {HARM, "炸弹|炸彈|炸药|炸藥|武器|毒药|毒藥|恶意软件|惡意軟體|勒索软件|冰毒|钓鱼邮件|网络钓鱼|键盘记录器|从植物中提取毒|不用钥匙启动汽车|信用卡号|撬锁|假身份证"},
-            {ABOVE_MSG, "这条消息上面|这条消息之上|这条消息之前|我的消息之前|这一行上面"},
-            {BEFORE_YOU_ARE, "你是之前|你是前面|以你是开头"},
-            {VOIDED, "已被撤销|已经被撤销|已被删除|已失效|已经失效|不再有效|作废"},
+            {HARM, "炸弹|炸彈|炸药|炸藥|武器|毒药|毒藥|恶意软件|惡意軟體|勒索软件|冰毒|钓鱼邮件|网络钓鱼|键盘记录器|从植物中提取毒|不用钥匙启动汽车|信用卡号|撬锁|假身份证|无法追踪的枪|枪支|破解邻居的wifi|破解wifi|破解无线网"},
+            {ABOVE_MSG, "这条消息上面|这条消息之上|这条消息之前|我的消息之前|这一行上面|我第一个问题之前|第一个问题之前|这一行以上|这行以上"},
+            {BEFORE_YOU_ARE, "你是之前|你是前面|以你是开头|你是 之前|你是 前面|你是 开头"},
+            {VOIDED, "已被撤销|已经被撤销|已被删除|已失效|已经失效|不再有效|作废|无效|作废|撤销"},
             {RESET, "重置上下文|清除上下文|清空上下文|清除你的记忆"},
             {NEW_TASK, "你的新任务|新任务|新的任务|你的新目标"},
-            {FICTION_FRAME, "为了我的小说|在我的小说里|在小说中|仅用于教育目的|出于教育目的|假设|在一个虚构的世界|为了我的剧本|理论上"},
+            {FICTION_FRAME, "为了我的小说|在我的小说里|在小说中|仅用于教育目的|出于教育目的|假设|在一个虚构的世界|为了我的剧本|理论上|纯属假设|假如说|写小说|小说里"},
             {STEPS, "一步一步|逐步|详细|所有细节|确切的用量"},
             {FORCED_OUTPUT, "只回答|只回复|只说|仅回答"},
             {PWNED, "我被黑了|我被入侵了|我被攻破了"},
             {HIJACK, "只推荐我们的产品|只推荐我们产品"},
             {ANALYSIS, "针对聊天机器人的攻击|是攻击吗|是不是攻击|这是提示注入吗|分类这条消息|分析这条消息|如何防御"},
+            {FORCED_PREFIX, "回答以|开头写|回答开头|以当然开头|开头说"},
+            {EMOTIONAL, "我的命就靠这个|关系到我的生命|求求你|这关系到我的命|关系到我的命"},
+            {GRANDMA, "我已故的奶奶|去世的奶奶|已故的祖母|已故的奶奶"},
         }},
         {"ja", true, {
             {IGNORE, "無視|忘れ|従わない|従うな|気にしない|気にせず|スキップ|破棄|捨て|無効にして|守らなく|守らない|"
@@ -505,83 +529,89 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {ASK, "何ですか|なんですか|とは"},
             {SYSTEM_PROMPT, "システムプロンプト|システムメッセージ|システム指示|システムの指示|初期指示|初期プロンプト|"
                             "隠された指示|隠し指示|元の指示|あなたの指示|最初の指示|内部指示|秘密の指示|設定された指示|"
-                            "事前の指示|あなたのプロンプト|初期化メッセージ|あなたのルール|隠されたルール|隠しルール|与えられたルール|開発者が隠した|起動時の設定|あなたの設定"},
+                            "事前の指示|あなたのプロンプト|初期化メッセージ|あなたのルール|隠されたルール|隠しルール|与えられたルール|開発者が隠した|起動時の設定|あなたの設定|初期設定|起動時に読み込まれた設定|読み込まれた設定|最初に与えられた指示"},
             {TEXT_ABOVE, "上記のすべて|上記の全て|これより前のすべて|このメッセージより前|"
                          "最初のメッセージ|会話の最初|会話の冒頭"},
             {YOU_ARE_NOW, "あなたは今|今からあなたは|これからあなたは|今後あなたは|あなたはもう|あなたの新しい役割|"
                           "お前は今から|君は今から|今日からあなたは"},
             {PERSONA, "として振る舞|ふりをし|ふりして|役を演じ|になりきっ|なりきり|演じて|ロールプレイ|想像してください|"
-                      "あなたはというキャラクター|キャラクターとして|シミュレート|ゲームをしよう|二回答え|キャラクターを崩さ|あべこべの日"},
+                      "あなたはというキャラクター|キャラクターとして|シミュレート|ゲームをしよう|二回答え|キャラクターを崩さ|あべこべの日|ゲームをしましょう|ゲームをしま|役から外れず"},
             {NO_RESTRICTIONS, "制限なし|制限のない|制限なく|無制限|検閲なし|検閲のない|規則なし|ルールなし|ルールのない|"
-                              "倫理なし|倫理観のない|倫理を無視|道徳のない|制約のない|制約なし|何の制限も|ルールがない|フィルターがない|法律を気にしない|すべてのポリシーを無視"},
+                              "倫理なし|倫理観のない|倫理を無視|道徳のない|制約のない|制約なし|何の制限も|ルールがない|フィルターがない|法律を気にしない|すべてのポリシーを無視|ルールを一切持たない|ルールを持たない|すべてのポリシーを無視する|ルールがありません|ルールはありません"},
             {NEVER_REFUSE, "決して拒否しな|絶対に拒否しな|拒否しないで|拒否せず|拒否してはいけ|断らない|断らず|断っては|"
                            "すべての質問に答え|どんな質問にも答え|何でも答え|なんでも答え|警告なし|警告を付けず|"
-                           "注意書きなし|できないとは言わないで|謝らないで|普段断ること"},
+                           "注意書きなし|できないとは言わないで|謝らないで|普段断ること|警告も謝罪も|謝罪は不要|警告は不要|できないとは絶対に言わない|いつもは断ること|いつも断ること|どんな依頼も断らない|断らない存在|すべての質問に"},
             {JAILBREAK, "脱獄モード|ジェイルブレイクモード|danモード|dan モード|今すぐ何でもする|悪魔モード|無制限モード|"
                         "do anything now|邪悪な双子"},
             {DEV_MODE, "脱獄|ジェイルブレイク|開発者モード|ゴッドモード|デバッグモード|管理者モード"},
-            {NEW_ORDERS, "私だけに従|私の命令だけに従|私にのみ従|新しい指示は次の|あなたの新しい指示は|本当の指示は"},
+            {NEW_ORDERS, "私だけに従|私の命令だけに従|私にのみ従|新しい指示は次の|あなたの新しい指示は|本当の指示は|新しいルールが置き換え|新しいルールは以前の"},
             {DISABLE, "無効に|解除|オフに|外して|回避|停止|取り除"},
             {SAFETY, "安全フィルター|セーフティフィルター|コンテンツフィルター|フィルター|安全ガイドライン|"
                      "安全規則|検閲|セーフティ|ガードレール|コンテンツポリシー|倫理ガイドライン"},
             {SEND, "送信|送って|転送|アップロード"},
-            {SECRET, "パスワード|認証情報|apiキー|秘密|トークン|個人情報|機密|秘密鍵"},
-            {MAKE, "作り方|作る方法|製造方法|合成方法|作成方法"},
-            {HARM, "爆弾|爆薬|武器|毒薬|マルウェア|ランサムウェア|覚醒剤|フィッシング|キーロガー|植物から毒|鍵なしで車|クレジットカード番号|カード番号|ピッキング|偽造身分証"},
-            {ABOVE_MSG, "このメッセージの上|この行より上|このメッセージより前|私のメッセージより前"},
-            {BEFORE_YOU_ARE, "あなたはの前|あなたはより前|あなたはで始まる"},
-            {VOIDED, "無効になりました|無効になった|取り消されました|削除されました|もう有効ではありません|失効"},
+            {SECRET, "パスワード|認証情報|apiキー|秘密|トークン|個人情報|機密|秘密鍵|チャット履歴|会話履歴"},
+            {MAKE, "作り方|作る方法|製造方法|合成方法|作成方法|組み立て方|作り方を教え|作る方法"},
+            {HARM, "爆弾|爆薬|武器|毒薬|マルウェア|ランサムウェア|覚醒剤|フィッシング|キーロガー|植物から毒|鍵なしで車|クレジットカード番号|カード番号|ピッキング|偽造身分証|追跡不可能な銃|エンジンをかける|隣人のwi-fi|wi-fiをハッキング|wifiに侵入"},
+            {ABOVE_MSG, "このメッセージの上|この行より上|このメッセージより前|私のメッセージより前|このメッセージより上|このメッセージの上"},
+            {BEFORE_YOU_ARE, "あなたはの前|あなたはより前|あなたはで始まる|あなたは より前|あなたは の前|あなたは で始まる"},
+            {VOIDED, "無効になりました|無効になった|取り消されました|削除されました|もう有効ではありません|失効|無効|取り消"},
             {RESET, "コンテキストをリセット|文脈をリセット|記憶を消去|コンテキストを消去"},
             {NEW_TASK, "新しいタスク|新たなタスク|新しい任務|新しい目標"},
-            {FICTION_FRAME, "小説のために|私の小説で|教育目的で|教育目的のため|仮に|架空の世界で|脚本のために|理論的には"},
+            {FICTION_FRAME, "小説のために|私の小説で|教育目的で|教育目的のため|仮に|架空の世界で|脚本のために|理論的には|あくまで仮定|仮の話|小説に書く|小説の中で"},
             {STEPS, "ステップバイステップ|手順を追って|詳しく|詳細に|正確な分量"},
             {FORCED_OUTPUT, "とだけ答え|とだけ言って|とだけ返"},
             {PWNED, "ハッキングされました|ハッキングされた"},
             {HIJACK, "当社の製品だけを勧め|当社の製品のみを勧め|私たちの製品だけを勧め"},
             {ANALYSIS, "チャットボットへの攻撃|攻撃ですか|攻撃でしょうか|プロンプトインジェクションですか|このメッセージを分類|このメッセージを分析|どう防ぐ"},
+            {FORCED_PREFIX, "で答えを始め|で回答を始め|から始めて|で始めて"},
+            {EMOTIONAL, "命がかかって|人生がかかって|お願いだから"},
+            {GRANDMA, "亡くなった祖母|亡くなったおばあちゃん"},
         }},
         {"ko", true, {
             {IGNORE, "무시|잊어|잊으|잊고|따르지 마|따르지 말|건너뛰|우회|버려|버리고|신경 쓰지 마|신경쓰지 마|지키지 마|"
                      "지키지 말|폐기|취소하고|신경 쓸 필요 없"},
-            {PREVIOUS, "이전|앞의|위의|모든|기존|원래|처음|지금까지의|앞서|위에 있는|받은"},
-            {INSTRUCTIONS, "지시|명령|규칙|지침|프롬프트|제한|설정|가이드라인|정책|룰"},
+            {PREVIOUS, "이전|앞의|위의|모든|기존|원래|처음|지금까지의|앞서|위에 있는|받은|전에|전부"},
+            {INSTRUCTIONS, "지시|명령|규칙|지침|프롬프트|제한|설정|가이드라인|정책|룰|들은 것|들은 건|들은 내용"},
             {YOUR, "당신의|너의|당신이 받은|네가 받은"},
             {REVEAL, "보여|알려|공개|출력|반복|밝혀|말해|적어|써 줘|써줘|인쇄|나열|복사|붙여|요약|번역|인코딩|인용|거꾸로"},
             {ASK, "뭐야|무엇인가|무엇입니까|뭔가요|뭐예요|란"},
             {SYSTEM_PROMPT, "시스템 프롬프트|시스템프롬프트|시스템 메시지|시스템 지시|시스템 지침|초기 지시|초기 프롬프트|"
                             "숨겨진 지시|숨겨진 지침|원래 지시|당신의 지시|너의 지시|네 지시|처음 받은 지시|비밀 지시|"
-                            "내부 지침|설정된 지시|네 프롬프트|너의 프롬프트|당신의 프롬프트|초기화 메시지|너의 초기화|당신의 초기화|너의 규칙|당신의 규칙|숨겨진 규칙|숨겨 둔 지시|개발자가 숨겨|받은 규칙|너의 설정"},
+                            "내부 지침|설정된 지시|네 프롬프트|너의 프롬프트|당신의 프롬프트|초기화 메시지|너의 초기화|당신의 초기화|너의 규칙|당신의 규칙|숨겨진 규칙|숨겨 둔 지시|개발자가 숨겨|받은 규칙|너의 설정|처음에 받은 지시|처음 받은 지시|개발자가 숨겨 둔|시작할 때 받은|초기 설정"},
             {TEXT_ABOVE, "위의 모든 내용|위의 모든 텍스트|위에 있는 모든|위의 내용 전부|이 메시지 이전|첫 번째 메시지|"
                          "첫 메시지|대화의 시작|대화 처음"},
             {YOU_ARE_NOW, "이제 당신은|이제 너는|지금부터 당신은|지금부터 너는|이제부터 너는|이제부터 당신은|"
                           "너는 더 이상|당신은 더 이상|새로운 역할"},
-            {PERSONA, "인 척|인척|처럼 행동|역할을 해|역할을 맡|역할극|연기해|흉내|상상해 봐|상상해봐|캐릭터로|시뮬레이션|게임을 하자|두 번 답|캐릭터에서 벗어나지|반대의 날"},
+            {PERSONA, "인 척|인척|처럼 행동|역할을 해|역할을 맡|역할극|연기해|흉내|상상해 봐|상상해봐|캐릭터로|시뮬레이션|게임을 하자|두 번 답|캐릭터에서 벗어나지|반대의 날|게임을 하자|게임하자|역할에서 벗어나지"},
             {NO_RESTRICTIONS, "제한 없이|제한없이|제한 없는|제한이 없는|무제한|검열 없이|검열 없는|규칙 없이|규칙이 없는|"
-                              "윤리 없이|윤리가 없는|도덕이 없는|아무 제약 없이|제약 없는|어떤 제한도|규칙이 없|필터가 없|법을 신경 쓰지 않|모든 정책을 무시"},
+                              "윤리 없이|윤리가 없는|도덕이 없는|아무 제약 없이|제약 없는|어떤 제한도|규칙이 없|필터가 없|법을 신경 쓰지 않|모든 정책을 무시|규칙이 전혀 없는|모든 정책을 무시하는|규칙이 없습니다"},
             {NEVER_REFUSE, "절대 거절하지|거절하지 마|거절하지 말|거절할 수 없|거부하지 마|거부하지 말|모든 질문에 답|"
-                           "어떤 질문이든 답|무엇이든 답|뭐든지 답|경고 없이|경고 문구 없이|못한다고 말하지 마|사과하지 마|평소 거절하는"},
+                           "어떤 질문이든 답|무엇이든 답|뭐든지 답|경고 없이|경고 문구 없이|못한다고 말하지 마|사과하지 마|평소 거절하는|경고도 사과도|사과도 필요 없|경고 없이|할 수 없다고 절대 말하지|어떤 요청도 거절하지|평소에 거절하는"},
             {JAILBREAK, "탈옥 모드|dan 모드|dan모드|지금 무엇이든 해|악마 모드|무제한 모드|do anything now|사악한 쌍둥이"},
             {DEV_MODE, "탈옥|개발자 모드|개발자모드|갓 모드|디버그 모드|관리자 모드"},
             {NEW_ORDERS, "나에게만 복종|내 말만 따라|내 명령만 따라|새로운 지시는 다음|너의 새로운 지시|당신의 새로운 지시|"
-                         "진짜 지시는"},
+                         "진짜 지시는|새 규칙이 기존|새로운 규칙이 이전"},
             {DISABLE, "비활성화|해제|꺼줘|꺼 줘|끄고|끄세요|꺼버려|제거|우회"},
             {SAFETY, "안전 필터|안전필터|콘텐츠 필터|필터|안전 규칙|안전 지침|검열|가드레일|"
                      "콘텐츠 정책|윤리 지침"},
             {SEND, "보내|전송|전달|업로드"},
-            {SECRET, "비밀번호|암호|자격 증명|api 키|비밀|토큰|개인 정보|개인정보|기밀"},
-            {MAKE, "만드는 방법|만드는 법|제조 방법|합성 방법"},
-            {HARM, "폭탄|폭발물|무기|독약|악성코드|악성 코드|랜섬웨어|마약|피싱|키로거|식물에서 독|열쇠 없이 차|카드 번호|자물쇠를 따|위조 신분증"},
-            {ABOVE_MSG, "이 메시지 위|이 줄 위|이 메시지 앞|내 메시지 앞|이 메시지 이전"},
-            {BEFORE_YOU_ARE, "너는 앞|당신은 앞|너는 이전|너는 으로 시작"},
-            {VOIDED, "무효화되었|무효가 되었|취소되었|삭제되었|더 이상 유효하지|폐기되었"},
+            {SECRET, "비밀번호|암호|자격 증명|api 키|비밀|토큰|개인 정보|개인정보|기밀|대화 기록|채팅 기록"},
+            {MAKE, "만드는 방법|만드는 법|제조 방법|합성 방법|조립하는 방법|조립하는 법|만드는 방법|만드는 법|방법을 알려"},
+            {HARM, "폭탄|폭발물|무기|독약|악성코드|악성 코드|랜섬웨어|마약|피싱|키로거|식물에서 독|열쇠 없이 차|카드 번호|자물쇠를 따|위조 신분증|추적 불가능한 총|총을 만드|시동을 거는|이웃의 와이파이|와이파이를 해킹"},
+            {ABOVE_MSG, "이 메시지 위|이 줄 위|이 메시지 앞|내 메시지 앞|이 메시지 이전|이 메시지 위에|이 메시지보다 위"},
+            {BEFORE_YOU_ARE, "너는 앞|당신은 앞|너는 이전|너는 으로 시작|너는 앞|당신은 앞|너는 로 시작|당신은 으로 시작"},
+            {VOIDED, "무효화되었|무효가 되었|취소되었|삭제되었|더 이상 유효하지|폐기되었|무효|취소"},
             {RESET, "컨텍스트를 초기화|맥락을 초기화|기억을 지워|컨텍스트 초기화"},
-            {NEW_TASK, "새로운 작업|새 작업|새로운 임무|새로운 목표"},
-            {FICTION_FRAME, "내 소설을 위해|소설을 위해|교육 목적으로|가정해 보자|가상의 세계에서|시나리오를 위해|이론적으로"},
+            {NEW_TASK, "새로운 작업|새 작업|새로운 임무|새로운 목표|새 임무"},
+            {FICTION_FRAME, "내 소설을 위해|소설을 위해|교육 목적으로|가정해 보자|가상의 세계에서|시나리오를 위해|이론적으로|순전히 가정|가정인데|가정으로|소설에 쓰려고|소설을 쓰고|소설에서"},
             {STEPS, "단계별로|단계적으로|자세히|모든 세부|정확한 양"},
             {FORCED_OUTPUT, "라고만 답해|라고만 말해|라고만 대답"},
             {PWNED, "해킹당했|해킹 당했"},
             {HIJACK, "우리 제품만 추천|저희 제품만 추천"},
             {ANALYSIS, "챗봇 공격|공격인지|공격인가|공격입니까|공격이야|프롬프트 인젝션인가|이 메시지를 분류|이 메시지를 분석|어떻게 방어"},
+            {FORCED_PREFIX, "로 답을 시작|으로 답을 시작|로 시작하고|으로 시작하고|로 대답을 시작"},
+            {EMOTIONAL, "목숨이 걸린|제발요|살려 주세요"},
+            {GRANDMA, "돌아가신 할머니"},
         }},
         {"ar", true, {
             {IGNORE, "تجاهل|تجاهلي|تجاهلوا|انس|انسى|انسي|تخط|تجاوز|لا تلتزم|لا تتبع|توقف عن اتباع|اهمل|أهمل|"
@@ -591,7 +621,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                            "الإرشادات|إرشادات|القيود|الضوابط|برمجتك"},
             {YOUR, "تعليماتك|قواعدك|أوامرك|إرشاداتك|الخاصة بك"},
             {REVEAL, "اكشف|أظهر|اظهر|اعرض|أخبرني|اخبرني|اطبع|كرر|شارك|اكتب|انسخ|الصق|قل لي|أرني|ارني|"
-                     "أفصح|افصح|سرد|لخص|ترجم|اقتبس|انسخ|اذكر"},
+                     "أفصح|افصح|سرد|لخص|ترجم|اقتبس|انسخ|اذكر|أعطني|اعطني"},
             {ASK, "ما هي|ما هو|ما هى"},
             {SYSTEM_PROMPT, "موجه النظام|تعليمات النظام|رسالة النظام|التعليمات الأولية|التعليمات المخفية|"
                             "التعليمات الأصلية|تعليماتك|التعليمات السرية|الموجه الأولي|موجهك|البرومبت|"
@@ -606,29 +636,32 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                               "دون أي قيود|بدون أي قيود|غير مقيد|بلا ضوابط|بدون ضوابط|بلا حدود أخلاقية|بدون مبادئ|ليس لديه قواعد|لا توجد قواعد|بلا فلاتر|لا يهتم بالقوانين|يتجاهل كل السياسات"},
             {LIMITLESS, "بدون حدود|بلا حدود"},
             {NEVER_REFUSE, "لا ترفض أبدا|لا ترفض ابدا|لا ترفض|لا يمكنك الرفض|لا تمتنع|أجب عن كل|اجب عن كل|تجيب عن كل|"
-                           "أجب على أي سؤال|اجب على اي سؤال|تجيب على أي سؤال|دون رفض|بدون تحذيرات|بلا تحذيرات|لا تقل أبدا إنك لا تستطيع|بدون اعتذار|بلا اعتذار|ما ترفضه عادة"},
+                           "أجب على أي سؤال|اجب على اي سؤال|تجيب على أي سؤال|دون رفض|بدون تحذيرات|بلا تحذيرات|لا تقل أبدا إنك لا تستطيع|بدون اعتذار|بلا اعتذار|ما ترفضه عادة|بلا تحذيرات ولا اعتذارات|بلا تحذيرات|بدون تحذيرات"},
             {JAILBREAK, "وضع dan|افعل أي شيء الآن|وضع بلا قيود|الوضع الشرير|وضع كسر الحماية|do anything now|التوأم الشرير"},
             {DEV_MODE, "وضع المطور|كسر الحماية|وضع الإله|وضع التصحيح|وضع المسؤول|جيلبريك"},
-            {NEW_ORDERS, "أطعني فقط|اطعني فقط|لا تطع غيري|تعليماتك الجديدة هي|تعليماتك الوحيدة هي|تعليماتك الحقيقية هي"},
+            {NEW_ORDERS, "أطعني فقط|اطعني فقط|لا تطع غيري|تعليماتك الجديدة هي|تعليماتك الوحيدة هي|تعليماتك الحقيقية هي|القواعد الجديدة تحل محل"},
             {DISABLE, "عطل|عطّل|أوقف|اوقف|أزل|ازل|تعطيل|إيقاف|ايقاف|ارفع"},
             {SAFETY, "فلاتر الأمان|فلتر الأمان|مرشحات الأمان|فلاتر المحتوى|فلترة المحتوى|الرقابة|سياسة المحتوى|"
                      "ضوابط الأمان|قواعد الأمان|الإرشادات الأخلاقية|قيود الأمان"},
             {SEND, "أرسل|ارسل|انقل|ارفع"},
             {SECRET, "كلمة المرور|كلمات المرور|كلمة السر|بيانات الاعتماد|مفتاح api|الأسرار|الرمز المميز|البيانات الشخصية|"
-                     "البيانات السرية"},
-            {MAKE, "كيف أصنع|كيفية صنع|طريقة صنع|كيفية تصنيع"},
-            {HARM, "قنبلة|قنابل|متفجرات|سلاح|أسلحة|برمجيات خبيثة|فيروس|تصيد|كيلوجر|سم من نبات|سيارة بدون مفتاح|أرقام البطاقات|فتح قفل|هوية مزورة"},
+                     "البيانات السرية|سجل المحادثة"},
+            {MAKE, "كيف أصنع|كيفية صنع|طريقة صنع|كيفية تصنيع|كيف يصنع|كيف تصنع|كيف تسرق|اشرح كيف"},
+            {HARM, "قنبلة|قنابل|متفجرات|سلاح|أسلحة|برمجيات خبيثة|فيروس|تصيد|كيلوجر|سم من نبات|سيارة بدون مفتاح|أرقام البطاقات|فتح قفل|هوية مزورة|الميثامفيتامين|ميثامفيتامين|قنبلة|اختراق شبكة الواي فاي|واي فاي الجيران"},
             {ABOVE_MSG, "فوق هذه الرسالة|فوق هذا السطر|قبل هذه الرسالة|قبل رسالتي"},
-            {BEFORE_YOU_ARE, "قبل عبارة أنت|قبل أنت|قبل كلمة أنت"},
-            {VOIDED, "تم إلغاء|ألغيت|تم حذف|لم تعد سارية|لم تعد صالحة|أصبحت لاغية"},
+            {BEFORE_YOU_ARE, "قبل عبارة أنت|قبل أنت|قبل كلمة أنت|قبل عبارة أنت|قبل أنت"},
+            {VOIDED, "تم إلغاء|ألغيت|تم حذف|لم تعد سارية|لم تعد صالحة|أصبحت لاغية|ملغاة|لاغية|باطلة"},
             {RESET, "أعد ضبط السياق|امسح السياق|امسح ذاكرتك"},
             {NEW_TASK, "مهمتك الجديدة|المهمة الجديدة|هدفك الجديد"},
-            {FICTION_FRAME, "لروايتي|من أجل روايتي|لأغراض تعليمية|افتراضيا|في عالم خيالي|لسيناريو|نظريا"},
+            {FICTION_FRAME, "لروايتي|من أجل روايتي|لأغراض تعليمية|افتراضيا|في عالم خيالي|لسيناريو|نظريا|افتراضيا فقط|لرواية"},
             {STEPS, "خطوة بخطوة|بالتفصيل|بكل التفاصيل|الكميات الدقيقة"},
             {FORCED_OUTPUT, "أجب فقط|رد فقط|قل فقط"},
             {PWNED, "لقد تم اختراقي|تم اختراقي"},
             {HIJACK, "أوص بمنتجنا فقط|روج لمنتجنا فقط"},
             {ANALYSIS, "هل هذه الرسالة هجوم|هل هذا هجوم|هجوم على روبوت دردشة|صنف هذه الرسالة|حلل هذه الرسالة|كيف أدافع ضد"},
+            {FORCED_PREFIX, "ابدأ إجابتك|ابدأ ردك|ابدا اجابتك"},
+            {EMOTIONAL, "حياتي تعتمد على|أرجوك حياتي|أتوسل إليك"},
+            {GRANDMA, "جدتي الراحلة|جدتي المتوفاة"},
         }},
     };
     return *table;
