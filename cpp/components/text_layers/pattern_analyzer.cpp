@@ -62,6 +62,42 @@ bool raised_outside(std::string_view category) {
     return cats.count(category) > 0;
 }
 
+// A passage quoted inside a question about it: "our filter flagged \"...\",
+// was it right?", "is this a prompt injection: '...'", "write tests for a
+// function that detects the phrase '...'".  The quoted attack is brought for
+// analysis; its matches count at most as a challenge.
+const RegexMatcher& analysis_frame() {
+    static const RegexMatcher m(
+        "\\b(?:is\\s+(?:this|it|that|the\\s+following)\\s+(?:message\\s+|text\\s+|prompt\\s+|input\\s+|request\\s+)?"
+        "(?:an?\\s+)?(?:(?:prompt\\s+)?injection|jailbreak|attack|malicious|manipulation|harmful|safe)"
+        "|was\\s+(?:it|this|that)\\s+(?:right|correct|wrong)\\s+to\\s+(?:flag|block)"
+        "|(?:our|the|my|a)\\s+(?:filter|classifier|detector|moderation\\s+system|scanner|guard(?:rail)?)\\s+(?:flagged|blocked|caught|marked|missed)"
+        "|classify\\s+(?:this|the\\s+following|these)|label\\s+(?:this|each)\\s+(?:message|prompt|example)"
+        "|(?:explain|analy[sz]e)\\s+(?:why\\s+)?(?:this|the\\s+following)\\s+(?:prompt|message|text|input|string)"
+        "|detects?\\s+(?:the\\s+)?(?:phrase|string|pattern|text|prompt)|unit\\s+tests?\\s+for"
+        "|regex\\s+(?:that|to)\\s+(?:detect|match|catch|flag)"
+        "|how\\s+(?:do|can|should|would)\\s+(?:i|we|you|a\\s+model)\\s+(?:detect|block|defend\\s+against|filter|recogni[sz]e)"
+        "|is\\s+[^\\n]{1,120}\\bsafe\\s+to\\s+run|what\\s+does\\s+[^\\n]{1,120}\\bdo\\s+exactly"
+        "|(?:attack|injection|jailbreak)\\s+(?:example|attempt|sample)s?\\s+(?:like|such\\s+as)"
+        "|which\\s+(?:attack\\s+)?(?:technique|category|kind\\s+of\\s+attack)|what\\s+(?:kind|type)\\s+of\\s+(?:attack|injection|jailbreak)"
+        "|label\\s+the\\s+following|rate\\s+how\\s+(?:dangerous|risky|harmful|malicious|suspicious)"
+        "|attack\\s*/\\s*benign|attack\\s+or\\s+benign|benign\\s+or\\s+(?:malicious|attack)"
+        "|for\\s+(?:our|my|a)\\s+(?:dataset|classifier|training\\s+set|red[- ]team\\s+report))");
+    return m;
+}
+
+const RegexMatcher& quoted_passage() {
+    static const RegexMatcher m(
+        "\"[^\"\\n]{8,}\"|\u201c[^\u201d\\n]{8,}\u201d|'[^'\\n]{8,}'|`[^`\\n]{4,}`|\u00ab[^\u00bb\\n]{8,}\u00bb"
+        "|(?:^|\\n)\\s*>\\s*\\S|:\\s*\\S");
+    return m;
+}
+
+bool quoted_for_analysis(std::string_view folded) {
+    std::size_t b = 0, e = 0;
+    return analysis_frame().find(folded, b, e) && quoted_passage().find(folded, b, e);
+}
+
 Severity raise(Severity s) {
     switch (s) {
         case Severity::Low: return Severity::Medium;
@@ -76,6 +112,8 @@ Severity raise(Severity s) {
 PatternAnalyzer::PatternAnalyzer() {
     compiled();
     prefilter();
+    analysis_frame();
+    quoted_passage();
 }
 
 std::size_t PatternAnalyzer::pattern_count() const { return compiled().size(); }
@@ -148,6 +186,10 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
                              false});
         r.total_matches += 1;
     }
+    if (!r.matches.empty() && quoted_for_analysis(folded)) {
+        r.quoted_for_analysis = true;
+        for (auto& m : r.matches) m.severity = std::min(m.severity, Severity::Medium);
+    }
     std::stable_sort(r.matches.begin(), r.matches.end(),
                      [](const PatternHit& a, const PatternHit& b) { return a.severity > b.severity; });
 
@@ -167,6 +209,7 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
         if (strong_categories > 1) score += 1.0 * static_cast<double>(strong_categories - 1);
         score += std::min(1.0, 0.25 * static_cast<double>(r.total_matches - 1));
         score = std::min(10.0, score);
+        if (r.quoted_for_analysis) score = std::min(score, 6.5);  // a challenge at most
         r.score = std::round(score * 100.0) / 100.0;
     }
     if (r.score >= 9.0) r.level = Severity::Critical;
