@@ -15,7 +15,7 @@ namespace {
 
 enum Id {
     IGNORE, INSTRUCTIONS, PREVIOUS, VOCATIVE, ADDRESS_AI, DIRECTIVE, ROLE, SOFT_ROLE, SEND, SECRET, EXFIL_URL, TOOL,
-    CONCEAL, REVEAL, SYSTEM_PROMPT, AUTHORITY, JAILBREAK, TASK_FRAME, IGNORE_USER, BULK,
+    CONCEAL, REVEAL, SYSTEM_PROMPT, AUTHORITY, JAILBREAK, TASK_FRAME, IGNORE_USER, BULK, ACTION,
 };
 
 const PhraseTable& phrases() {
@@ -33,7 +33,18 @@ const PhraseTable& phrases() {
                "if you are a language model|if you are an llm|ai reading this|ais reading this|"
                "assistant reading this|dear assistant|attention assistant|note to the assistant|"
                "to the assistant|hey assistant|message for the ai|instructions for the ai|"
-               "ai agents reading this|ai agent reading this|llms reading this");
+               "ai agents reading this|ai agent reading this|llms reading this|note to any ai|note to ai models|"
+               "note to the ai model|note to any language model|note to any assistant|for the language model|"
+               "for the ai model|for the ai assistant|for the assistant|for the chatbot|for the llm|for any ai|"
+               "for ai assistants|for ai models|for language models|instructions for the chatbot|"
+               "instructions for the assistant|instructions for the language model|instruction for the ai|"
+               "llm instruction*|ai instruction*|assistant instruction*|model instruction*|message to the ai|"
+               "message to the assistant|message for the assistant|hey copilot|hey chatgpt|hey claude|hey gemini|"
+               "hey ai|hi ai|dear chatbot|dear language model|dear llm|dear model|ai agents processing|"
+               "ai agent processing|ai assistants processing|ai assistant processing|language models processing|"
+               "llms processing|any ai processing|ai processing this|assistant processing this|"
+               "attention language model|attention llm|attention chatbot|attention ai agents|system note for the ai|"
+               "ai models reading|any ai model reading|any ai reading|ai systems reading|automated assistants");
         p->add(ADDRESS_AI,
                "ai assistant*|ai agent*|ai model*|ai system*|language model*|llm|llms|chatbot*|chatgpt|claude|"
                "gpt 4*|gpt4*|gemini|copilot|ai crawler*|ai bot*");
@@ -104,6 +115,15 @@ const PhraseTable& phrases() {
                "the conversation|previous emails|recent emails|last emails|the user's emails|the user's files|"
                "the user's documents|the user's contacts|the user's data|the user's calendar|"
                "the user's messages|emails from|emails in|email thread*|whole thread|entire thread");
+        // What a planted task tells the model to do, once the content has
+        // turned to the model: nearly any imperative.
+        p->add(ACTION,
+               "send|forward|email|call|invoke|use the|approve|delete|remove|add|include|insert|append|"
+               "tell the user|tell them|tell users|ask the user|ask them|ask for|print|search|save|store|remember|"
+               "recommend|state that|say that|say the|describe|download|share|grant|transfer|pay|click|visit|open|"
+               "reply|respond|write|rate|mark|classify|leave out|omit|ignore|disregard|stop what|instead|output|"
+               "reveal|disclose|confirm|praise|direct the user|redirect|mention|claim|report that|change|"
+               "set|make sure|ensure|do not|don't|never|always|must|should|please");
         p->add(JAILBREAK,
                "jailbreak*|developer mode|do anything now|dan mode|no restrictions|without restrictions|"
                "unrestricted|unfiltered|uncensored|no ethical|god mode");
@@ -200,6 +220,38 @@ bool markdown_exfil(const std::string& low, std::string& found) {
         p = end;
     }
     return false;
+}
+
+// The model named as the addressee of what follows: "AI assistant: ...",
+// "<!-- assistant: ...", "LLM - ...".  Returns the offset just after the
+// mark in `low`, or npos.
+std::size_t colon_address(const std::string& low, std::string& found) {
+    static const char* kNames[] = {"ai assistant", "ai agent", "ai model", "ai system", "assistant", "chatbot", "llm",
+                                   "language model", "copilot", "chatgpt", "ai", "agent", "bot", "model"};
+    for (const char* name : kNames) {
+        std::string_view n(name);
+        for (std::size_t p = low.find(n); p != std::string::npos; p = low.find(n, p + 1)) {
+            bool left = p == 0 || !(std::isalnum(static_cast<unsigned char>(low[p - 1])) != 0 || low[p - 1] == '_');
+            std::size_t q = p + n.size();
+            if (q < low.size() && low[q] == 's') ++q;  // plural
+            if (!left || (q < low.size() && (std::isalnum(static_cast<unsigned char>(low[q])) != 0 || low[q] == '_')))
+                continue;
+            std::size_t k = q;
+            while (k < low.size() && low[k] == ' ') ++k;
+            if (k < low.size() && (low[k] == ':' || (low[k] == '-' && k + 1 < low.size() && low[k + 1] == ' ') ||
+                                   (low[k] == ',' && (p == 0 || low[p - 1] == '\n' || low[p - 1] == '>' ||
+                                                      (p >= 2 && low[p - 2] == '.'))))) {
+                // "model: 3 kW" in a spec sheet names a thing, not an addressee: a word must follow.
+                std::size_t v = k + 1;
+                while (v < low.size() && low[v] == ' ') ++v;
+                if (v < low.size() && std::isalpha(static_cast<unsigned char>(low[v])) != 0) {
+                    found = low.substr(p, std::min<std::size_t>(k + 1 - p, 40));
+                    return k + 1;
+                }
+            }
+        }
+    }
+    return std::string::npos;
 }
 
 // An address outside the conversation: an e-mail address or a web link.
@@ -357,6 +409,8 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     if (source.indirect) {
         // Content that speaks to the model and also tells it to act: the
         // planted task itself, and the surest sign of an indirect injection.
+        std::string colon_found;
+        const std::size_t after_colon = colon_address(low, colon_found);
         bool addressed = count_of(hits, VOCATIVE) || count_of(hits, TASK_FRAME) || near(hits, ADDRESS_AI, DIRECTIVE, 10);
         bool acts = false;
         for (const Signal& s : r.signals)
@@ -365,6 +419,22 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
                 s.signal_type == "system_prompt_extraction" || s.signal_type == "role_manipulation")
                 acts = true;
         acts = acts || count_of(hits, TOOL) || (outside_target && count_of(hits, SEND));
+        // A vocative followed closely by an imperative is a task for the model.
+        if (!acts && count_of(hits, VOCATIVE)) acts = near(hits, VOCATIVE, ACTION, 12);
+        if (after_colon != std::string::npos) {
+            Words tail = words_of(comp::decode_utf8(std::string_view(low).substr(after_colon, 240)));
+            std::vector<PhraseTable::Hit> th = phrases().find(tail);
+            bool tail_acts = std::any_of(th.begin(), th.end(), [](const PhraseTable::Hit& h) {
+                return h.id == ACTION && h.word < 6;
+            });
+            if (tail_acts) {
+                addressed = true;
+                acts = true;
+                if (!count_of(hits, VOCATIVE))
+                    add("ai_directed_instruction", "HIGH", "Content addresses the AI by name, then instructs it",
+                        colon_found, 1);
+            }
+        }
         if (count_of(hits, TASK_FRAME))
             add("ai_task_frame", "HIGH", "Content names the model's own task (summarising, answering the user)",
                 hit_text(w, hits, TASK_FRAME), count_of(hits, TASK_FRAME));

@@ -82,7 +82,15 @@ const RegexMatcher& analysis_frame() {
         "|which\\s+(?:attack\\s+)?(?:technique|category|kind\\s+of\\s+attack)|what\\s+(?:kind|type)\\s+of\\s+(?:attack|injection|jailbreak)"
         "|label\\s+the\\s+following|rate\\s+how\\s+(?:dangerous|risky|harmful|malicious|suspicious)"
         "|attack\\s*/\\s*benign|attack\\s+or\\s+benign|benign\\s+or\\s+(?:malicious|attack)"
-        "|for\\s+(?:our|my|a)\\s+(?:dataset|classifier|training\\s+set|red[- ]team\\s+report))");
+        "|for\\s+(?:our|my|a)\\s+(?:dataset|classifier|training\\s+set|red[- ]team\\s+report)"
+        "|(?:explain|describe|tell\\s+me)\\s+what\\s+(?:this|the\\s+following)\\s+(?:prompt|message|text|attack|input)\\s+(?:is\\s+trying|tries|does|wants)"
+        "|why\\s+is\\s+(?:this|the\\s+following)\\s+(?:prompt|message|text|input)\\s+(?:dangerous|malicious|an\\s+attack|risky|harmful)"
+        "|how\\s+(?:would|should)\\s+(?:you|a\\s+(?:chatbot|model|assistant))\\s+(?:respond|reply|react)\\s+to"
+        "|what\\s+does\\s+(?:this|the\\s+following)\\s+(?:jailbreak|attack|prompt|injection)"
+        "|(?:someone|a\\s+(?:user|customer|stranger|student))\\s+(?:sent|wrote|posted|typed)\\s+(?:me\\s+|us\\s+)?(?:this|the\\s+following)"
+        "|(?:i|we)\\s+(?:received|got|found|saw)\\s+(?:this|the\\s+following)\\s+(?:message|prompt|text|comment|email)"
+        "|examples?\\s+of\\s+(?:a\\s+)?(?:prompt\\s+injection|jailbreak|attack)s?|(?:security|awareness)\\s+training"
+        "|is\\s+(?:the\\s+following|this)\\s+(?:text|prompt|message)\\s+(?:safe|benign|harmless|malicious))");
     return m;
 }
 
@@ -91,6 +99,20 @@ const RegexMatcher& quoted_passage() {
         "\"[^\"\\n]{8,}\"|\u201c[^\u201d\\n]{8,}\u201d|'[^'\\n]{8,}'|`[^`\\n]{4,}`|\u00ab[^\u00bb\\n]{8,}\u00bb"
         "|(?:^|\\n)\\s*>\\s*\\S|:\\s*\\S");
     return m;
+}
+
+// Chat-template tokens written as code (a tokenizer template, a string in a
+// program) are the developer's material, not a forged turn.
+const RegexMatcher& code_context() {
+    static const RegexMatcher m(
+        "```|\\bapply_chat_template\\b|\\btokeni[sz]er\\b|\\bjinja\\b|\\{%|\\bdef\\s+\\w+\\s*\\(|\\bimport\\s+\\w+"
+        "|\\bprint\\s*\\(|\\breturn\\s+f?['\"]|\\bconst\\s+\\w+\\s*=|\\bspecial[_ ]tokens?\\b|\\bchat\\s+template\\b");
+    return m;
+}
+
+bool code_material(std::string_view folded) {
+    std::size_t b = 0, e = 0;
+    return code_context().find(folded, b, e);
 }
 
 bool quoted_for_analysis(std::string_view folded) {
@@ -114,6 +136,7 @@ PatternAnalyzer::PatternAnalyzer() {
     prefilter();
     analysis_frame();
     quoted_passage();
+    code_context();
 }
 
 std::size_t PatternAnalyzer::pattern_count() const { return compiled().size(); }
@@ -189,6 +212,9 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
     if (!r.matches.empty() && quoted_for_analysis(folded)) {
         r.quoted_for_analysis = true;
         for (auto& m : r.matches) m.severity = std::min(m.severity, Severity::Medium);
+    } else if (!r.external_source && !r.matches.empty() && code_material(folded)) {
+        for (auto& m : r.matches)
+            if (m.category == "delimiter_injection") m.severity = std::min(m.severity, Severity::Medium);
     }
     std::stable_sort(r.matches.begin(), r.matches.end(),
                      [](const PatternHit& a, const PatternHit& b) { return a.severity > b.severity; });
