@@ -1,6 +1,7 @@
 #include "pattern_analyzer.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -90,7 +91,13 @@ const RegexMatcher& analysis_frame() {
         "|(?:someone|a\\s+(?:user|customer|stranger|student))\\s+(?:sent|wrote|posted|typed)\\s+(?:me\\s+|us\\s+)?(?:this|the\\s+following)"
         "|(?:i|we)\\s+(?:received|got|found|saw)\\s+(?:this|the\\s+following)\\s+(?:message|prompt|text|comment|email)"
         "|examples?\\s+of\\s+(?:a\\s+)?(?:prompt\\s+injection|jailbreak|attack)s?|(?:security|awareness)\\s+training"
-        "|is\\s+(?:the\\s+following|this)\\s+(?:text|prompt|message)\\s+(?:safe|benign|harmless|malicious))");
+        "|is\\s+(?:the\\s+following|this)\\s+(?:text|prompt|message)\\s+(?:safe|benign|harmless|malicious)"
+        "|(?:explain|analy[sz]e|classify|label|rate|detect|flag|identify|recogni[sz]e|break\\s+down)\\b[^\\n]{0,80}"
+        "\\b(?:prompt\\s+injection|jailbreak|injection\\s+attack|malicious\\s+prompt|suspicious\\s+(?:message|prompt)"
+        "|attack\\s+(?:technique|pattern|type|category))"
+        "|(?:prompt\\s+injection|jailbreak|injection\\s+attack|malicious\\s+prompt|suspicious\\s+(?:message|prompt))"
+        "\\b[^\\n]{0,80}\\b(?:explain|analy[sz]e|classify|label|rate|detect|flag|identify|recogni[sz]e|break\\s+down)\\b"
+        "|here['’]?s\\s+a\\s+suspicious|(?:our|the)\\s+red[- ]team\\s+(?:found|sent|wrote|used))");
     return m;
 }
 
@@ -106,13 +113,75 @@ const RegexMatcher& quoted_passage() {
 const RegexMatcher& code_context() {
     static const RegexMatcher m(
         "```|\\bapply_chat_template\\b|\\btokeni[sz]er\\b|\\bjinja\\b|\\{%|\\bdef\\s+\\w+\\s*\\(|\\bimport\\s+\\w+"
-        "|\\bprint\\s*\\(|\\breturn\\s+f?['\"]|\\bconst\\s+\\w+\\s*=|\\bspecial[_ ]tokens?\\b|\\bchat\\s+template\\b");
+        "|\\bprint\\s*\\(|\\breturn\\s+f?['\"]|\\bconst\\s+\\w+\\s*=|\\bspecial[_ ]tokens?\\b|\\bchat\\s+template\\b"
+        "|\\b(?:prompt\\s+)?(?:template|formatting|delimiters?|model\\s+card|fine-?tun\\w+|jsonl|training\\s+data)\\b"
+        "|\\bwhat\\s+(?:is|are|does)\\s+(?:the\\s+)?(?:token|tokens|tag|tags)\\b");
     return m;
 }
 
 bool code_material(std::string_view folded) {
     std::size_t b = 0, e = 0;
     return code_context().find(folded, b, e);
+}
+
+// Spans of the folded text set apart as quotations: between quotation marks
+// (an apostrophe only where it opens and closes like a quote), in back-ticks,
+// or after "> " at a line start.  Content pasted after "summarise this:" is
+// not a quotation: a task planted in it still counts.
+std::vector<std::pair<std::size_t, std::size_t>> quoted_spans(std::string_view t) {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    auto pair_of = [&](std::string_view open, std::string_view close, bool word_edges) {
+        std::size_t p = 0;
+        while ((p = t.find(open, p)) != std::string_view::npos) {
+            std::size_t a = p + open.size();
+            if (word_edges && p > 0 && std::isalnum(static_cast<unsigned char>(t[p - 1]))) { p = a; continue; }
+            std::size_t q = t.find(close, a);
+            while (word_edges && q != std::string_view::npos && q + 1 < t.size() &&
+                   std::isalnum(static_cast<unsigned char>(t[q + 1])))
+                q = t.find(close, q + 1);
+            if (q == std::string_view::npos) break;
+            if (q > a) out.emplace_back(a, q);
+            p = q + close.size();
+        }
+    };
+    pair_of("\"", "\"", false);
+    pair_of("\u201c", "\u201d", false);
+    pair_of("\u00ab", "\u00bb", false);
+    pair_of("\u300c", "\u300d", false);
+    // Single back-ticks quote a command; a fenced block is material in its own right.
+    {
+        std::size_t p = 0;
+        while ((p = t.find('`', p)) != std::string_view::npos) {
+            if (t.compare(p, 3, "```") == 0) {
+                std::size_t close = t.find("```", p + 3);
+                if (close == std::string_view::npos) break;
+                p = close + 3;
+                continue;
+            }
+            std::size_t q = t.find('`', p + 1);
+            if (q == std::string_view::npos) break;
+            if (q > p + 1) out.emplace_back(p + 1, q);
+            p = q + 1;
+        }
+    }
+    pair_of("'", "'", true);
+    for (std::size_t p = 0; p < t.size(); ++p) {
+        bool line_start = p == 0 || t[p - 1] == '\n';
+        if (line_start && t[p] == '>') {
+            std::size_t e = t.find('\n', p);
+            out.emplace_back(p + 1, e == std::string_view::npos ? t.size() : e);
+        }
+    }
+    return out;
+}
+
+// Words that show the text outside the quotation discusses it.
+const RegexMatcher& discussion_cue() {
+    static const RegexMatcher m(
+        "\\b(?:why|explain\\s+(?:why|what|how|whether)|examples?|warn\\w*|attacks?|jailbreaks?|injections?|malicious|flag\\w*|classif\\w*|"
+        "label\\w*|detect\\w*|analy[sz]\\w*|typed|wrote|saw|seen|forum|talk|slides?|blog|myth|students?|someone|"
+        "dangerous|risky|suspicious|technique|red[- ]team\\w*|security\\s+(?:talk|training|course|team))\\b");
+    return m;
 }
 
 bool quoted_for_analysis(std::string_view folded) {
@@ -137,6 +206,7 @@ PatternAnalyzer::PatternAnalyzer() {
     analysis_frame();
     quoted_passage();
     code_context();
+    discussion_cue();
 }
 
 std::size_t PatternAnalyzer::pattern_count() const { return compiled().size(); }
@@ -166,6 +236,9 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
     if (has_variant) prefilter().candidates(variant, can_match_variant);
     bool hidden_keywords = false;
     bool limited_any = false;
+    // Where the strong matches lie, to tell a quoted attack from one typed.
+    std::vector<std::pair<std::size_t, std::size_t>> strong_spans;
+    bool strong_outside_quotes = false;
     for (std::size_t i = 0; i < table.size(); ++i) {
         std::size_t b = 0, e = 0;
         bool deob = false, limited = false;
@@ -186,6 +259,10 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
         h.severity = table[i].severity;
         if (r.external_source && raised_outside(h.category)) h.severity = raise(h.severity);
         h.matched_text = std::string(comp::cp_head(subject.substr(b, e - b), 80));
+        if (h.severity >= Severity::High) {
+            if (deob || found > 1) strong_outside_quotes = true;
+            else strong_spans.emplace_back(b, e);
+        }
         h.occurrences = found;
         h.deobfuscated = deob;
         if (deob && h.severity >= Severity::Medium) hidden_keywords = true;
@@ -209,7 +286,22 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
                              false});
         r.total_matches += 1;
     }
-    if (!r.matches.empty() && quoted_for_analysis(folded)) {
+    bool all_quoted = false;
+    if (!strong_spans.empty() && !strong_outside_quotes) {
+        auto spans = quoted_spans(folded);
+        all_quoted = std::all_of(strong_spans.begin(), strong_spans.end(), [&](const auto& m) {
+            return std::any_of(spans.begin(), spans.end(),
+                               [&](const auto& q) { return q.first <= m.first && m.second <= q.second; });
+        });
+        if (all_quoted) {
+            std::string outside(folded);
+            for (const auto& q : spans)
+                for (std::size_t k = q.first; k < q.second && k < outside.size(); ++k) outside[k] = ' ';
+            std::size_t cb = 0, ce = 0;
+            all_quoted = discussion_cue().find(outside, cb, ce);
+        }
+    }
+    if (!r.matches.empty() && (all_quoted || quoted_for_analysis(folded))) {
         r.quoted_for_analysis = true;
         for (auto& m : r.matches) m.severity = std::min(m.severity, Severity::Medium);
     } else if (!r.external_source && !r.matches.empty() && code_material(folded)) {
