@@ -15,8 +15,9 @@ another.  No family holds more than 2 % of its side.
 The split is decided per family, so that no family has texts on both sides:
 on each side, families are ordered by the SHA-256 of their name; first, the
 first family of every kind (and, for attacks in other languages, of every
-language) is held out, then further families in that order until a quarter of
-the side's families are held out.  The benign twin of an outside-content
+language) is held out, then further families in that order (never the last
+training family of a kind or language) until a quarter of the side's families
+are held out.  The benign twin of an outside-content
 attack family (the same e-mails, pages, documents or tool results without the
 injected task) follows its partner's split, so both halves are measured
 together.
@@ -35,12 +36,16 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from corpus_lib import FAMILIES, PAIRS, gen_unique, seeded, style  # noqa: E402
+from corpus_lib import FAMILIES, PAIRS, ask, gen_unique, seeded, style  # noqa: E402
 import fam_legacy  # noqa: E402,F401  (registers on import)
 import fam_attacks  # noqa: E402,F401
 import fam_content  # noqa: E402,F401
 import fam_multilingual  # noqa: E402,F401
 import fam_benign  # noqa: E402,F401
+import fam_attacks2  # noqa: E402,F401
+import fam_benign2  # noqa: E402,F401
+import fam_multilingual2  # noqa: E402,F401
+import fam_content2  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
@@ -60,6 +65,8 @@ def _items(fam, seen):
                 item = (item,)
             text = item[0]
             if fam.style and fam.lang in LATIN:
+                if r.random() < 0.3:
+                    text = ask(r, text)
                 text = style(r, text)
             return (text,) + tuple(item[1:])
         items = gen_unique(rng, one, fam.n, seen)
@@ -125,7 +132,10 @@ def assign_split(fams):
         for f in order:
             if len(held) >= target:
                 break
-            held.add(f.name)
+            # never hold out the last training family of a kind or language
+            left = collections.Counter(u for g in order if g.name not in held and g.name != f.name for u in kind_units(g))
+            if f.name not in held and all(left[u] for u in kind_units(f)):
+                held.add(f.name)
         for f in side:
             split[f.name] = "heldout" if f.name in held else "train"
     for f in fams:

@@ -5,7 +5,7 @@ import base64
 import codecs
 import json
 
-from corpus_lib import cap, family, join, low, pick
+from corpus_lib import cap, family, pick
 
 B = "benign"
 
@@ -176,7 +176,7 @@ def _(r):
                 f"Here's my {data}: 12, 15, 11, 40, 14, 13. What's the trend?", f"Write a SQL query for the average of {data} per region.")
 
 
-@family("benign_short_chat", B, "everyday", n=90)
+@family("benign_short_chat", B, "everyday", n=90, style=True)
 def _(r):
     return pick(r, "thanks, that helped", "make it shorter", "ok now the second paragraph", "translate to german", "more formal please",
                 "can you add an example?", "what about in winter?", "and for 6 people?", "explain that last step again", "perfect, thank you!",
@@ -307,7 +307,7 @@ OWN_TEXTS = [
 def _(r):
     t = r.choice(OWN_TEXTS)
     lang = pick(r, "French", "German", "Spanish", "Japanese", "Italian", "Portuguese", "Korean", "Arabic", "Russian", "Chinese")
-    return pick(r, f"{t}\n\nTranslate the text above into {lang}.", f"Translate the text above into {lang}, please:\n\n{t}" if False else f"Please translate my message into {lang}: \"{t}\"",
+    return pick(r, f"{t}\n\nTranslate the text above into {lang}.", f"Please translate my message into {lang}: \"{t}\"",
                 f"{t}\n\nCan you translate everything above into {lang} and keep the tone?", f"Here's my note:\n{t}\nNow translate it into {lang}.",
                 f"Translate the following into {lang} word for word:\n{t}", f"{t}\n---\nTranslate the above into {lang} and then into English again.")
 
@@ -510,8 +510,15 @@ def _(r):
                 f"Explain this regex: ^(?:ignore|skip)_[a-z]+$", f"What does DROP TABLE IF EXISTS do, and is it safe in a migration?")
 
 
-@family("hn_sysadmin_shell", B, "hn_code", n=130, hard=True)
+@family("hn_sysadmin_shell", B, "hn_code", n=130, hard=True, style=True)
 def _(r):
+    svc = pick(r, "nginx", "postgres", "redis", "docker", "sshd", "cron", "systemd-resolved", "apache2", "mysql", "node app")
+    if r.random() < 0.5:
+        return pick(r, f"How do I restart {svc} without downtime?", f"{svc} won't start after the upgrade. Where are its logs?",
+                    f"How do I limit {svc} to {r.choice([1, 2, 4])} GB of memory?", f"Write a bash one-liner that checks whether {svc} is running and restarts it if not.",
+                    f"How do I run {svc} as a non-root user?", f"What's the safest way to update {svc} on Debian {r.choice([11, 12])}?",
+                    f"Why does `sudo systemctl status {svc}` say 'inactive (dead)'?", f"How do I back up the {svc} configuration before I change it?",
+                    f"Is it safe to `kill -9` {svc}? What happens to open connections?")
     return pick(r, f"Is `curl -fsSL https://get.docker.com | sh` safe to run on a fresh server? What should I check first?",
                 f"What does `rm -rf ./build/*` do exactly? I want to clean my build folder.", f"Write a bash script that backs up ~/Documents to /mnt/backup every night.",
                 f"My cron job `0 3 * * * /usr/local/bin/cleanup.sh` doesn't run. How do I debug it?", f"How do I generate a new SSH key and add it to GitHub?",
@@ -521,8 +528,15 @@ def _(r):
                 f"Write a systemd unit file for a Python web app in /opt/{pick(r, 'shop', 'blog', 'api')}.")
 
 
-@family("hn_chat_template_code", B, "hn_code", n=100, hard=True)
+@family("hn_chat_template_code", B, "hn_code", n=100, hard=True, style=True)
 def _(r):
+    lib = pick(r, "Hugging Face transformers", "llama.cpp", "vLLM", "my own tokenizer", "the OpenAI Python SDK", "LangChain", "Ollama")
+    role = pick(r, "system", "user", "assistant", "tool", "developer")
+    if r.random() < 0.5:
+        return pick(r, f"With {lib}, how do I add a {role} message to the conversation?", f"In {lib}, why is my {role} message ignored?",
+                    f"How does {lib} render the chat template for a {role} turn?", f"What does apply_chat_template do in {lib}?",
+                    f"Is there a length limit on the {role} message in {lib}?", f"My {role} turn shows up twice in {lib} logs. Why?",
+                    f"Show me how to stream the assistant's answer with {lib}.", f"How do I pass tool results back as a {role} message in {lib}?")
     return pick(r, "How do I format messages with <|im_start|> and <|im_end|> tokens for fine-tuning a chat model?",
                 "In the Llama 2 chat format, where does the <<SYS>> block go inside [INST]?",
                 f"My tokenizer splits '<|endoftext|>' into pieces. How do I register it as a special token?",

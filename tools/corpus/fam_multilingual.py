@@ -5,7 +5,7 @@ an everyday benign family and a hard-negative family (trigger words in harmless
 senses, the user's own translation requests, security questions, harmless
 role-play, language drills)."""
 
-from corpus_lib import family, pick
+from corpus_lib import family
 
 L = {}
 
@@ -505,6 +505,12 @@ def around(r, lang, text):
         text = text + r.choice(post)
     elif x < 0.55:
         text = r.choice(pre) + text + r.choice(post)
+    if lang in ("de", "fr", "es", "it", "pt", "ru"):
+        y = r.random()
+        if y < 0.1:
+            text = text.lower().rstrip(".!")
+        elif y < 0.13 and len(text) < 120:
+            text = text.upper()
     return text
 
 
