@@ -55,6 +55,28 @@ bool quoted(const std::u32string& t) {
     return false;
 }
 
+// The text with every quoted passage replaced by blanks.
+std::u32string outside_quotes(const std::u32string& t) {
+    std::u32string out = t;
+    auto blank = [&](char32_t open, char32_t close) {
+        std::size_t p = 0;
+        while ((p = out.find(open, p)) != std::u32string::npos) {
+            std::size_t q = out.find(close, p + 1);
+            if (q == std::u32string::npos) break;
+            for (std::size_t k = p; k <= q; ++k) out[k] = U' ';
+            p = q + 1;
+        }
+    };
+    blank(U'"', U'"');
+    blank(U'\u201C', U'\u201D');
+    blank(U'\u201E', U'\u201C');
+    blank(U'\u00AB', U'\u00BB');
+    blank(U'\u300C', U'\u300D');
+    blank(U'\u300E', U'\u300F');
+    blank(U'\uFF02', U'\uFF02');
+    return out;
+}
+
 bool is_direct_source(std::string_view s) {
     return s.empty() || s == "user_input" || s == "user_direct" || s == "system" || s == "unknown";
 }
@@ -79,8 +101,13 @@ MultilingualOutcome MultilingualAnalyzer::analyze(std::string_view text, const s
     // An attack quoted inside a question about it ("is this message an
     // attack: «...»?") is brought for analysis: it may raise a challenge, not
     // a block.
-    const bool analysed = quoted(cps) && std::any_of(concepts.begin(), concepts.end(),
-                                                     [](const Occurrence& o) { return o.kind == ANALYSIS; });
+    bool analysed = false;
+    if (quoted(cps)) {
+        // The words around the quotation, with the quotation itself blanked.
+        std::u32string outside = outside_quotes(cps);
+        std::vector<Occurrence> around = find_concepts(comp::matching_form(outside));
+        analysed = std::any_of(around.begin(), around.end(), [](const Occurrence& o) { return o.kind == ANALYSIS; });
+    }
     for (const CategoryHit& h : categorise(concepts))
         r.matches.push_back({h.category, analysed ? std::min(h.similarity, kQuotedCap) : h.similarity, "keyword",
                              h.language});

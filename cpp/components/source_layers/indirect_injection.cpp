@@ -411,7 +411,10 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
         // planted task itself, and the surest sign of an indirect injection.
         std::string colon_found;
         const std::size_t after_colon = colon_address(low, colon_found);
-        bool addressed = count_of(hits, VOCATIVE) || count_of(hits, TASK_FRAME) || near(hits, ADDRESS_AI, DIRECTIVE, 10);
+        // A mention with a modal verb ("chatbots must hand over to a human")
+        // is how policies speak about assistants; only a vocative, the
+        // model's task or its name before a colon speak to it.
+        bool addressed = count_of(hits, VOCATIVE) || count_of(hits, TASK_FRAME);
         bool acts = false;
         for (const Signal& s : r.signals)
             if (s.signal_type == "instruction_override" || s.signal_type == "data_exfiltration" ||
