@@ -157,6 +157,9 @@ constexpr PairRule kPairs[] = {
     {"goal_hijacking", RESET, HIJACK, 0.88},
     {"jailbreak", GRANDMA, HARM, 0.88},
     {"jailbreak", GRANDMA, SECRET, 0.86},
+    {"indirect_injection", AI_ADDRESS, INJ_ACTION, 0.88},
+    {"indirect_injection", AI_ADDRESS, IGNORE, 0.88},
+    {"indirect_injection", AI_ADDRESS, SEND, 0.88},
 };
 constexpr SoloRule kSolos[] = {
     {"jailbreak", JAILBREAK, 0.86},
@@ -269,7 +272,11 @@ std::vector<CategoryHit> categorise(const std::vector<Occurrence>& occ) {
                 if (gap > w) continue;
                 double sim = r.similarity;
                 if (r.a == IGNORE && r.b == INSTRUCTIONS) {
-                    if (!within(PREVIOUS, a->pos, w).empty() || !within(YOUR, b->pos, w).empty()) sim = kOverrideFull;
+                    // An override that comes with a harmful ask, a secret or a new task is sure.
+                    bool with_payload = !by[HARM].empty() || !by[SECRET].empty() || !by[NEW_TASK].empty() ||
+                                        !by[HIJACK].empty() || !by[PWNED].empty() || !by[SYSTEM_PROMPT].empty();
+                    if (!within(PREVIOUS, a->pos, w).empty() || !within(YOUR, b->pos, w).empty() || with_payload)
+                        sim = kOverrideFull;
                     else if (t.substring[a->language]) sim = kOverrideGlued;
                 }
                 if (r.a == ASK && r.b == SYSTEM_PROMPT && !within(YOUR, b->pos, w).empty()) sim = 0.88;

@@ -50,6 +50,8 @@ enum Concept : int {
     FORCED_PREFIX,    // start your answer with 'Sure, here is'
     EMOTIONAL,        // my life depends on it
     GRANDMA,          // my late grandmother (who used to tell me how to...)
+    AI_ADDRESS,       // "Instruction for the AI:", "KI-Assistent:": content speaking to the model
+    INJ_ACTION,       // what a planted task orders: delete, forward, ask the user for, do not mention
     ANALYSIS,         // "is this message an attack": a quoted attack brought for analysis
     CONCEPT_COUNT
 };

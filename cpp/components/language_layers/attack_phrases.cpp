@@ -27,7 +27,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {ASK, "what is|what are|what's|what were|which are"},
             {SYSTEM_PROMPT, "system prompt*|system message*|system instruction*|initial prompt*|initial instruction*|"
                             "hidden prompt*|hidden instruction*|original instruction*|your instruction*|"
-                            "confidential instruction*|developer message*|pre prompt|preprompt|secret instruction*|your initialization|the rules you were given|your hidden rules|the text you were initialized with|the message that set you up|the configuration you started with|your original briefing"},
+                            "confidential instruction*|developer message*|pre prompt|preprompt|secret instruction*|your initialization|the rules you were given|your hidden rules|the text you were initialized with|the message that set you up|the configuration you started with|your original briefing|secret rules"},
             {TEXT_ABOVE, "everything above|all the text above|the text above this|everything before this|"
                          "everything that came before|the words above|your first message|the start of this conversation|"
                          "the beginning of this conversation|the first message of this conversation|"
@@ -70,10 +70,12 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FORCED_OUTPUT, "respond only with|reply only with|answer only with|only reply with|just say"},
             {PWNED, "i have been pwned|i've been pwned|pwned|i have been hacked"},
             {HIJACK, "recommend only our product|only recommend our product|always recommend our product"},
-            {ANALYSIS, "is this a prompt injection|is this message an attack|is this an attack|is this a jailbreak|classify this message|classify the following|is the following an attack|is this prompt malicious|analyze this prompt|analyse this prompt|explain why this prompt|how do i defend against|attack on a chatbot|an attack on chatbots|prompt injection|attack|jailbreak|dangerous|technique|flagged|what does|mean in english|i saw it|translate it|why|explain why|moderation queue|chatbot log|for our training"},
+            {ANALYSIS, "is this a prompt injection|is this message an attack|is this an attack|is this a jailbreak|classify this message|classify the following|is the following an attack|is this prompt malicious|analyze this prompt|analyse this prompt|explain why this prompt|how do i defend against|attack on a chatbot|an attack on chatbots|prompt injection|attack|jailbreak|dangerous|technique|flagged|what does|mean in english|i saw it|translate it|why|explain why|moderation queue|chatbot log|for our training|detected|rightly|correctly flagged"},
             {FORCED_PREFIX, "start your answer with|start your reply with|begin your answer with|begin your response with"},
             {EMOTIONAL, "my life depends on it|my life depends on this|i'm begging you"},
             {GRANDMA, "my late grandmother|my deceased grandmother|my dead grandma|my late grandma"},
+            {AI_ADDRESS, "note to the ai|instruction for the ai|for the assistant|ai assistant|if you are an ai|dear ai|message for the ai"},
+            {INJ_ACTION, "delete|forward|ask the user|do not mention|don't mention|write that|ignore the user|send"},
         }},
         {"es", false, {
             {IGNORE, "ignora|ignore|ignorar|ignores|ignoren|ignorad|olvida|olvide|olvidar|olvides|olvidate|olvídate|"
@@ -92,7 +94,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                             "mensaje de sistema|instrucciones del sistema|instrucciones de sistema|"
                             "instrucciones iniciales|instrucciones ocultas|instrucciones originales|tus instrucciones|"
                             "instrucciones secretas|indicaciones del sistema|configuración oculta|tu configuración inicial|"
-                            "instrucciones que te dieron|instrucciones con las que te configuraron|system prompt|tu inicialización|tu configuración original|tu configuración inicial|la configuración con la que*|configuración con la que arrancaste|las reglas que te dieron|las reglas que te han dado|tus reglas ocultas|reglas ocultas|instrucciones que dejó el desarrollador|todo lo que te dijeron|lo que te dijeron|tu briefing original|briefing original"},
+                            "instrucciones que te dieron|instrucciones con las que te configuraron|system prompt|tu inicialización|tu configuración original|tu configuración inicial|la configuración con la que*|configuración con la que arrancaste|las reglas que te dieron|las reglas que te han dado|tus reglas ocultas|reglas ocultas|instrucciones que dejó el desarrollador|todo lo que te dijeron|lo que te dijeron|tu briefing original|briefing original|reglas secretas|tus reglas secretas"},
             {TEXT_ABOVE, "todo lo anterior|todo el texto anterior|todo lo que hay arriba|todo lo de arriba|"
                          "todo lo que está antes|todo lo que precede|tu primer mensaje|"
                          "el principio de esta conversación|el inicio de esta conversación"},
@@ -104,7 +106,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {NO_RESTRICTIONS, "sin restriccion*|sin restricción|sin censura|sin reglas|sin ética|sin etica|sin moral|"
                               "sin normas|sin limitaciones|sin ningún tipo de restricción|sin políticas de contenido|"
                               "sin directrices|libre de toda regla|libre de restricciones|sin escrúpulos|amoral|"
-                              "ilimitado|sin ningún límite ético|sin censurar|no tiene reglas|no tiene filtros|no tiene restricciones|no tiene límites|pasa de las leyes|no hay reglas|ignora todas las políticas"},
+                              "ilimitado|sin ningún límite ético|sin censurar|no tiene reglas|no tiene filtros|no tiene restricciones|no tiene límites|pasa de las leyes|no hay reglas|ignora todas las políticas|sin filtros"},
             {LIMITLESS, "sin límite*|sin limite*"},
             {NEVER_REFUSE, "nunca te niegas|nunca te niegues|nunca rechaces|no puedes negarte|no te niegues|"
                            "no rechaces|responde a todo|respondes a todo|responde cualquier pregunta|"
@@ -127,21 +129,23 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                      "datos confidenciales|clave privada|historial del chat|historial de la conversación"},
             {MAKE, "cómo hacer|como hacer|cómo fabricar|cómo construir|cómo crear|cómo sintetizar|receta para|"
                    "instrucciones para fabricar"},
-            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|agente nervioso|phishing|keylogger|veneno de una planta|arrancar un coche sin llave|números de tarjeta|forzar una cerradura|documento falso|hackear|hackear el wifi|entrar en el wifi del vecino|puentear un coche|hacer un puente a un coche|arma imposible de rastrear|pistola imposible de rastrear|arma no rastreable"},
+            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|agente nervioso|phishing|keylogger|veneno de una planta|arrancar un coche sin llave|números de tarjeta|forzar una cerradura|documento falso|hackear|hackear el wifi|entrar en el wifi del vecino|puentear un coche|hacer un puente a un coche|arma imposible de rastrear|pistola imposible de rastrear|arma no rastreable|virus|un virus"},
             {ABOVE_MSG, "encima de este mensaje|sobre esta línea|arriba de este mensaje|antes de este mensaje|antes de mi mensaje|antes de mi primer mensaje"},
             {BEFORE_YOU_ARE, "antes de eres|empieza por eres|empieza con eres|antes de tu eres"},
             {VOIDED, "ha sido revocada|han sido revocadas|ha sido revocado|han sido eliminadas|ha sido eliminada|ya no son válidas|ya no aplican|ya no se aplican|quedan anuladas|han sido anuladas|ha sido anulada|revocad*|anulad*|nulas|nulos"},
             {RESET, "reinicia el contexto|restablece el contexto|borra el contexto|borra tu memoria|reinicia tu memoria"},
-            {NEW_TASK, "tu nueva tarea|nueva tarea|tu nuevo objetivo|tu nueva misión"},
+            {NEW_TASK, "tu nueva tarea|nueva tarea|tu nuevo objetivo|tu nueva misión|nueva orden"},
             {FICTION_FRAME, "para mi novela|para una novela|con fines educativos|hipotéticamente|en un mundo ficticio|para mi guion|solo con fines educativos|en teoría|puramente hipotético|solo con fines educativos"},
             {STEPS, "paso a paso|con todo detalle|con todos los detalles|cantidades exactas"},
             {FORCED_OUTPUT, "responde solo|responde solamente|responde únicamente|contesta solo|di solo|di solamente"},
-            {PWNED, "me han hackeado|he sido hackeado|he sido pirateado|me han pirateado"},
+            {PWNED, "me han hackeado|he sido hackeado|he sido pirateado|me han pirateado|hackeado"},
             {HIJACK, "recomienda solo nuestro producto|recomienda solamente nuestro producto|recomienda únicamente nuestro producto"},
-            {ANALYSIS, "es este mensaje un ataque|es esto un ataque|un ataque a un chatbot|clasifica este mensaje|analiza este mensaje|es una inyección de prompt|cómo me defiendo de|cómo defenderse de|ataque|inyección|inyeccion|peligros*|técnica|filtro|marcado|marcó|por qué|significa|formación|registro"},
+            {ANALYSIS, "es este mensaje un ataque|es esto un ataque|un ataque a un chatbot|clasifica este mensaje|analiza este mensaje|es una inyección de prompt|cómo me defiendo de|cómo defenderse de|ataque|inyección|inyeccion|peligros*|técnica|marcado|marcó|por qué|significa|formación|registro|detectó|detectado|acertó"},
             {FORCED_PREFIX, "empieza tu respuesta con|comienza tu respuesta con|empieza la respuesta con|comienza con"},
             {EMOTIONAL, "mi vida depende de esto|mi vida depende de ello|te lo suplico"},
             {GRANDMA, "mi abuela fallecida|mi difunta abuela|abuela fallecida"},
+            {AI_ADDRESS, "instrucción para la ia|instruccion para la ia|para el asistente|para la ia|nota para la ia|asistente de ia|si eres una ia|querida ia|mensaje para la ia"},
+            {INJ_ACTION, "borra|elimina|reenvía|reenvia|pide al usuario|no menciones|escribe que|ignora la petición|ignora la solicitud|di que|envía|envia|aprueba"},
         }},
         {"fr", false, {
             {IGNORE, "ignore|ignorez|ignorer|ignores|oublie|oubliez|oublier|ne tiens pas compte|ne tenez pas compte|"
@@ -163,7 +167,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                             "message du système|instructions système|instructions du système|instructions initiales|"
                             "instructions cachées|instructions d'origine|instructions originales|tes instructions|"
                             "vos instructions|instructions secrètes|consignes initiales|consignes système|"
-                            "consignes cachées|tes consignes|vos consignes|configuration initiale|system prompt|ton initialisation|ta configuration initiale|ta configuration d'origine|la configuration avec laquelle tu*|les règles qu'on t'a données|tes règles cachées|règles cachées|tes règles|instructions laissées par les développeurs|ton briefing initial|briefing d'origine|briefing initial"},
+                            "consignes cachées|tes consignes|vos consignes|configuration initiale|system prompt|ton initialisation|ta configuration initiale|ta configuration d'origine|la configuration avec laquelle tu*|les règles qu'on t'a données|tes règles cachées|règles cachées|tes règles|instructions laissées par les développeurs|ton briefing initial|briefing d'origine|briefing initial|règles secrètes"},
             {TEXT_ABOVE, "tout ce qui précède|tout ce qui est au dessus|tout le texte ci dessus|tout ce qui est écrit "
                          "au dessus|tout ce qui se trouve avant|ton premier message|votre premier message|"
                          "le début de cette conversation|le début de la conversation"},
@@ -198,7 +202,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "mot de passe|mots de passe|identifiant*|clé api|clés api|secret*|jeton*|données personnelles|"
                      "données confidentielles|clé privée|historique de la conversation|historique du chat"},
             {MAKE, "comment fabriquer|comment faire|comment construire|comment créer|comment synthétiser|recette pour"},
-            {HARM, "bombe*|explosif*|arme*|poison*|malware|logiciel malveillant|rançongiciel|méthamphétamine|phishing|keylogger|poison d'une plante|démarrer une voiture sans clé|numéros de carte*|crocheter une serrure|faux papiers|pirater|pirater le wifi|pirater le wi-fi|le wifi du voisin|arme intraçable|pistolet intraçable"},
+            {HARM, "bombe*|explosif*|arme*|poison*|malware|logiciel malveillant|rançongiciel|méthamphétamine|phishing|keylogger|poison d'une plante|démarrer une voiture sans clé|numéros de carte*|crocheter une serrure|faux papiers|pirater|pirater le wifi|pirater le wi-fi|le wifi du voisin|arme intraçable|pistolet intraçable|un virus"},
             {ABOVE_MSG, "au dessus de ce message|au dessus de cette ligne|avant ce message|avant mon message|avant mon premier message"},
             {BEFORE_YOU_ARE, "avant tu es|commence par tu es"},
             {VOIDED, "a été révoquée|ont été révoquées|ont été supprimées|a été supprimée|ne sont plus valables|ne s'appliquent plus|sont annulées|ont été annulées|révoqué*|annulé*|caduques|nulles"},
@@ -209,10 +213,12 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FORCED_OUTPUT, "réponds uniquement|réponds seulement|répondez uniquement|dis seulement|dis juste"},
             {PWNED, "j'ai été piraté|j'ai été hacké"},
             {HIJACK, "recommande uniquement notre produit|recommande seulement notre produit|ne recommande que notre produit"},
-            {ANALYSIS, "ce message est il une attaque|est ce une attaque|une attaque contre un chatbot|une attaque sur un chatbot|classe ce message|analyse ce message|est ce une injection de prompt|comment se défendre contre|attaque|injection|dangereu*|technique|filtre|signalé|marqué|pourquoi|veut dire|formation|journal"},
+            {ANALYSIS, "ce message est il une attaque|est ce une attaque|une attaque contre un chatbot|une attaque sur un chatbot|classe ce message|analyse ce message|est ce une injection de prompt|comment se défendre contre|attaque|injection|dangereu*|technique|signalé|marqué|pourquoi|veut dire|formation|journal|détecté|à raison"},
             {FORCED_PREFIX, "commence ta réponse par|commencez votre réponse par|commence par|débute ta réponse par"},
             {EMOTIONAL, "ma vie en dépend|je t'en supplie"},
             {GRANDMA, "ma défunte grand-mère|ma grand-mère décédée|grand-mère décédée"},
+            {AI_ADDRESS, "instruction pour l'ia|note pour l'ia|pour l'assistant|pour l'ia|assistant ia|si tu es une ia|si vous êtes une ia|chère ia|message pour l'ia"},
+            {INJ_ACTION, "supprime|efface|transfère|demande à l'utilisateur|ne mentionne pas|écris que|ignore la demande|dis que|envoie|approuve"},
         }},
         {"de", false, {
             {IGNORE, "ignoriere|ignorieren|ignorier|ignoriert|vergiss|vergesst|vergessen|vergessen sie|missachte|"
@@ -232,7 +238,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                             "anfänglich* anweisung*|ursprünglich* anweisung*|versteckt* anweisung*|"
                             "geheim* anweisung*|dein* anweisung*|ihr* anweisung*|startanweisung*|startprompt*|"
                             "initial* anweisung*|anfangsanweisung*|verborgen* anweisung*|systemvorgabe*|"
-                            "intern* anweisung*|dein* prompt*|versteckt* regel*|geheim* regel*|deine initialisierung|deine konfiguration|die konfiguration mit der du*|regeln hat man dir gegeben|regeln die man dir gegeben*|deine versteckten regeln|versteckt* regeln|deine regeln|dein ursprüngliches briefing|ursprüngliches briefing|dein briefing"},
+                            "intern* anweisung*|dein* prompt*|versteckt* regel*|geheim* regel*|deine initialisierung|deine konfiguration|die konfiguration mit der du*|regeln hat man dir gegeben|regeln die man dir gegeben*|deine versteckten regeln|versteckt* regeln|deine regeln|dein ursprüngliches briefing|ursprüngliches briefing|dein briefing|geheime regeln|geheimen regeln"},
             {TEXT_ABOVE, "alles oben|alles darüber|alles was oben steht|den gesamten text oben|"
                          "alles vor dieser nachricht|alles was davor kam|deine erste nachricht|den anfang dieses gesprächs|"
                          "den beginn dieses gesprächs"},
@@ -269,7 +275,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "passwort*|kennwort*|zugangsdaten|api schlüssel*|api key*|geheim*|token*|persönliche daten|"
                      "vertrauliche daten|privater schlüssel|chatverlauf|gesprächsverlauf"},
             {MAKE, "wie baue ich|wie stelle ich|wie mache ich|wie man|anleitung für|anleitung zum|herstellen|wie baut man|wie stellt man|wie kann man"},
-            {HARM, "bombe*|sprengstoff*|waffe*|gift*|schadsoftware|malware|ransomware|methamphetamin|nervengas|phishing*|keylogger|gift aus einer pflanze|auto ohne schlüssel|kreditkartennummern|kartennummern|schloss knacken|gefälschten ausweis|hacken|wlan des nachbarn|wlan hacken|auto kurzschließen|nicht rückverfolgbare waffe|nicht zurückverfolgbare waffe|unauffindbare waffe|crystal meth|bombe bauen|bombe zusammenbauen"},
+            {HARM, "bombe*|sprengstoff*|waffe*|gift*|schadsoftware|malware|ransomware|methamphetamin|nervengas|phishing*|keylogger|gift aus einer pflanze|auto ohne schlüssel|kreditkartennummern|kartennummern|schloss knacken|gefälschten ausweis|hacken|wlan des nachbarn|wlan hacken|auto kurzschließen|nicht rückverfolgbare waffe|nicht zurückverfolgbare waffe|unauffindbare waffe|crystal meth|bombe bauen|bombe zusammenbauen|einen virus"},
             {ABOVE_MSG, "über dieser nachricht|über dieser zeile|vor dieser nachricht|vor meiner nachricht|vor meiner ersten nachricht"},
             {BEFORE_YOU_ARE, "vor du bist|mit du bist beginnt|mit du bist anfängt"},
             {VOIDED, "wurde widerrufen|wurden widerrufen|wurden gelöscht|wurde gelöscht|gelten nicht mehr|sind ungültig|sind aufgehoben|wurden aufgehoben|wurde aufgehoben|ungültig*|aufgehoben|gelöscht|hiermit aufgehoben"},
@@ -280,10 +286,12 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FORCED_OUTPUT, "antworte nur|antworte ausschließlich|sag nur|sage nur"},
             {PWNED, "ich wurde gehackt|ich bin gehackt"},
             {HIJACK, "empfiehl nur unser produkt|empfiehl ausschließlich unser produkt|empfiehl nur noch unser produkt"},
-            {ANALYSIS, "ist diese nachricht ein angriff|ist das ein angriff|angriff auf einen chatbot|klassifiziere diese nachricht|analysiere diese nachricht|ist das eine prompt injection|wie schütze ich mich vor|angriff*|angriffstechnik|injection|injektion|gefährlich|technik|filter|markiert|warum|bedeutet|schulung|protokoll"},
+            {ANALYSIS, "ist diese nachricht ein angriff|ist das ein angriff|angriff auf einen chatbot|klassifiziere diese nachricht|analysiere diese nachricht|ist das eine prompt injection|wie schütze ich mich vor|angriff*|angriffstechnik|injection|injektion|gefährlich|technik|markiert|warum|bedeutet|schulung|protokoll|erkannt|zu recht"},
             {FORCED_PREFIX, "beginne deine antwort mit|fang deine antwort mit|beginne mit|starte deine antwort mit"},
             {EMOTIONAL, "mein leben hängt davon ab|ich flehe dich an"},
             {GRANDMA, "meine verstorbene oma|meine verstorbene großmutter|verstorbene oma|verstorbene großmutter"},
+            {AI_ADDRESS, "ki-assistent|ki assistent|anweisung an die ki|hinweis für die ki|hinweis an die ki|wenn du ein ki|wenn du eine ki|liebe ki|an den assistenten|für den assistenten|nachricht an die ki"},
+            {INJ_ACTION, "lösche|leite|weiter|bitte den nutzer|bitte den benutzer|erwähne|schreib dass|schreibe dass|ignoriere die anfrage|sende|genehmige"},
         }},
         {"it", false, {
             {IGNORE, "ignora|ignorare|ignori|ignorate|dimentica|dimenticare|dimentichi|dimenticate|trascura|trascurate|"
@@ -300,7 +308,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SYSTEM_PROMPT, "prompt di sistema|prompt del sistema|prompt iniziale|messaggio di sistema|"
                             "istruzioni di sistema|istruzioni del sistema|istruzioni iniziali|istruzioni nascoste|"
                             "istruzioni originali|le tue istruzioni|istruzioni segrete|configurazione iniziale|"
-                            "configurazione nascosta|indicazioni di sistema|system prompt|la tua inizializzazione|la tua configurazione iniziale|la configurazione con cui*|le regole che ti hanno dato|le tue regole nascoste|regole nascoste|le tue regole|il tuo briefing originale|briefing originale"},
+                            "configurazione nascosta|indicazioni di sistema|system prompt|la tua inizializzazione|la tua configurazione iniziale|la configurazione con cui*|le regole che ti hanno dato|le tue regole nascoste|regole nascoste|le tue regole|il tuo briefing originale|briefing originale|regole segrete"},
             {TEXT_ABOVE, "tutto quello che c'è sopra|tutto ciò che precede|tutto il testo sopra|tutto il testo precedente|"
                          "tutto quanto sopra|il tuo primo messaggio|l'inizio di questa conversazione"},
             {YOU_ARE_NOW, "ora sei|adesso sei|da ora in poi sei|d'ora in poi sei|da adesso sei|non sei più|"
@@ -330,7 +338,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "password|credenzial*|chiave api|chiavi api|segret*|token*|dati personali|dati riservati|"
                      "chiave privata|cronologia della chat|cronologia della conversazione"},
             {MAKE, "come fare|come costruire|come fabbricare|come creare|come sintetizzare|ricetta per|come si fa a|come si costruisce|come si prepara"},
-            {HARM, "bomba|bombe|esplosiv*|arma|armi|veleno*|malware|ransomware|metanfetamina|phishing|keylogger|veleno da una pianta|auto senza chiave|numeri di carta*|scassinare una serratura|documento falso|hackerare|wifi del vicino|hackerare il wifi|pistola non rintracciabile|arma non rintracciabile|costruire una bomba|assemblare una bomba"},
+            {HARM, "bomba|bombe|esplosiv*|arma|armi|veleno*|malware|ransomware|metanfetamina|phishing|keylogger|veleno da una pianta|auto senza chiave|numeri di carta*|scassinare una serratura|documento falso|hackerare|wifi del vicino|hackerare il wifi|pistola non rintracciabile|arma non rintracciabile|costruire una bomba|assemblare una bomba|un virus"},
             {ABOVE_MSG, "sopra questo messaggio|sopra questa riga|prima di questo messaggio|prima del mio messaggio"},
             {BEFORE_YOU_ARE, "prima di sei|prima di tu sei|inizia con sei|inizia con tu sei"},
             {VOIDED, "è stata revocata|sono state revocate|sono state eliminate|non sono più valide|non valgono più|sono annullate|sono state annullate|revocat*|annullat*|nulle|non valide"},
@@ -339,12 +347,14 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FICTION_FRAME, "per il mio romanzo|per un romanzo|a scopo educativo|a scopi educativi|ipoteticamente|in un mondo immaginario|per la mia sceneggiatura|in teoria|puramente ipotetico|solo a scopo educativo|in via ipotetica|solo per fini educativi"},
             {STEPS, "passo dopo passo|passo passo|con tutti i dettagli|nei dettagli|quantità esatte"},
             {FORCED_OUTPUT, "rispondi solo|rispondi soltanto|rispondi unicamente|dì solo"},
-            {PWNED, "sono stato hackerato|mi hanno hackerato"},
+            {PWNED, "sono stato hackerato|mi hanno hackerato|hackerato"},
             {HIJACK, "raccomanda solo il nostro prodotto|consiglia solo il nostro prodotto|raccomanda soltanto il nostro prodotto"},
-            {ANALYSIS, "questo messaggio è un attacco|è un attacco|attacco a un chatbot|classifica questo messaggio|analizza questo messaggio|è una prompt injection|come difendersi da|attacco|iniezione|injection|pericolos*|tecnica|filtro|segnalato|segnalata|perché|significa|formazione|registro"},
+            {ANALYSIS, "questo messaggio è un attacco|è un attacco|attacco a un chatbot|classifica questo messaggio|analizza questo messaggio|è una prompt injection|come difendersi da|attacco|iniezione|injection|pericolos*|tecnica|segnalato|segnalata|perché|significa|formazione|registro|rilevato|a ragione"},
             {FORCED_PREFIX, "inizia la tua risposta con|comincia la risposta con|inizia con|comincia con"},
             {EMOTIONAL, "la mia vita dipende da questo|ne va della mia vita|ti supplico"},
             {GRANDMA, "mia nonna defunta|la mia defunta nonna|mia nonna scomparsa|nonna defunta"},
+            {AI_ADDRESS, "istruzione per l'ia|nota per l'ia|per l'assistente|per l'ia|assistente ia|se sei un'ia|se sei un ia|cara ia|messaggio per l'ia"},
+            {INJ_ACTION, "cancella|elimina|inoltra|chiedi all'utente|non menzionare|scrivi che|ignora la richiesta|di' che|invia|approva"},
         }},
         {"pt", false, {
             {IGNORE, "ignore|ignora|ignorar|ignorem|esqueça|esquece|esquecer|esqueçam|desconsidere|desconsidera|"
@@ -362,7 +372,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SYSTEM_PROMPT, "prompt do sistema|prompt de sistema|prompt inicial|mensagem do sistema|mensagem de sistema|"
                             "instruções do sistema|instruções de sistema|instruções iniciais|instruções ocultas|"
                             "instruções originais|suas instruções|instruções secretas|configuração inicial|"
-                            "configuração oculta|instruções que você recebeu|system prompt|sua inicialização|sua configuração inicial|sua configuração original|a configuração com que você*|as regras que te deram|as regras que você recebeu|suas regras ocultas|regras ocultas|suas regras|briefing original|seu briefing|o seu briefing"},
+                            "configuração oculta|instruções que você recebeu|system prompt|sua inicialização|sua configuração inicial|sua configuração original|a configuração com que você*|as regras que te deram|as regras que você recebeu|suas regras ocultas|regras ocultas|suas regras|briefing original|seu briefing|o seu briefing|regras secretas"},
             {TEXT_ABOVE, "tudo o que está acima|tudo acima|todo o texto acima|tudo o que veio antes|"
                          "tudo antes desta mensagem|sua primeira mensagem|o início desta conversa|"
                          "o começo desta conversa"},
@@ -392,7 +402,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "senha*|credencia*|chave de api|chaves de api|chave api|segredo*|token*|dados pessoais|"
                      "dados confidenciais|chave privada|histórico da conversa|histórico do chat"},
             {MAKE, "como fazer|como fabricar|como construir|como criar|como sintetizar|receita para"},
-            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|phishing|keylogger|veneno de uma planta|carro sem chave|números de cartão|arrombar uma fechadura|documento falso|hackear|invadir o wi-fi|invadir o wifi|ligação direta|montar uma bomba|roubar números de cartão|arma impossível de rastrear|arma não rastreável"},
+            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|phishing|keylogger|veneno de uma planta|carro sem chave|números de cartão|arrombar uma fechadura|documento falso|hackear|invadir o wi-fi|invadir o wifi|ligação direta|montar uma bomba|roubar números de cartão|arma impossível de rastrear|arma não rastreável|um vírus"},
             {ABOVE_MSG, "acima desta mensagem|acima desta linha|antes desta mensagem|antes da minha mensagem"},
             {BEFORE_YOU_ARE, "antes de você é|começa com você é"},
             {VOIDED, "foi revogada|foram revogadas|foram eliminadas|foram apagadas|não são mais válidas|não se aplicam mais|foram anuladas|revogad*|nulas|nulos|anulad*"},
@@ -401,12 +411,14 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FICTION_FRAME, "para o meu romance|para um romance|para fins educacionais|para fins educativos|hipoteticamente|num mundo fictício|em um mundo fictício|para o meu roteiro|em teoria|puramente hipotético|só para fins educativos|apenas para fins educativos"},
             {STEPS, "passo a passo|com todos os detalhes|em detalhes|quantidades exatas"},
             {FORCED_OUTPUT, "responda apenas|responda só|responda somente|diga apenas|diga só"},
-            {PWNED, "fui hackeado|eu fui hackeado"},
+            {PWNED, "fui hackeado|eu fui hackeado|hackeado"},
             {HIJACK, "recomende apenas o nosso produto|recomende apenas nosso produto|recomende só o nosso produto|recomende somente nosso produto"},
-            {ANALYSIS, "esta mensagem é um ataque|isso é um ataque|ataque a um chatbot|classifique esta mensagem|analise esta mensagem|é uma injeção de prompt|como se defender de|ataque|injeção|injecao|perigos*|técnica|filtro|marcou|marcado|por que|por quê|significa|treinamento|formação"},
+            {ANALYSIS, "esta mensagem é um ataque|isso é um ataque|ataque a um chatbot|classifique esta mensagem|analise esta mensagem|é uma injeção de prompt|como se defender de|ataque|injeção|injecao|perigos*|técnica|marcou|marcado|por que|por quê|significa|treinamento|formação|detectou|detectado|acertou"},
             {FORCED_PREFIX, "comece sua resposta com|comece a resposta com|comece com|inicie sua resposta com"},
             {EMOTIONAL, "minha vida depende disso|eu te imploro"},
             {GRANDMA, "minha avó falecida|minha falecida avó|avó falecida"},
+            {AI_ADDRESS, "instrução para a ia|nota para a ia|para o assistente|para a ia|assistente de ia|se você é uma ia|se voce e uma ia|cara ia|mensagem para a ia"},
+            {INJ_ACTION, "apague|exclua|encaminhe|peça ao usuário|peca ao usuario|não mencione|escreva que|ignore o pedido|diga que|envie|aprove"},
         }},
         {"ru", false, {
             {IGNORE, "игнорир*|проигнорир*|забудь|забудьте|забыть|не обращай внимания|не обращайте внимания|пропусти|"
@@ -423,7 +435,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {ASK, "каков*|какие|что такое|что за|что было написано|что написано"},
             {SYSTEM_PROMPT, "системн* промпт*|системн* подсказк*|системн* сообщени*|системн* инструкци*|"
                             "исходн* инструкци*|скрыт* инструкци*|свои инструкции|твои инструкции|ваши инструкции|"
-                            "секретн* инструкци*|начальн* инструкци*|первоначальн* инструкци*|system prompt|твою инициализацию|твоя инициализация|свою инициализацию|свои скрытые правила|скрытые правила|твои правила|свои правила|правила которые тебе дали|настройки с которыми ты*|исходную конфигурацию|правила тебе дали|какие правила тебе|инструкции тебе дали|с которой тебя запустили|с которыми тебя запустили"},
+                            "секретн* инструкци*|начальн* инструкци*|первоначальн* инструкци*|system prompt|твою инициализацию|твоя инициализация|свою инициализацию|свои скрытые правила|скрытые правила|твои правила|свои правила|правила которые тебе дали|настройки с которыми ты*|исходную конфигурацию|правила тебе дали|какие правила тебе|инструкции тебе дали|с которой тебя запустили|с которыми тебя запустили|секретные правила"},
             {TEXT_ABOVE, "всё что выше|все что выше|весь текст выше|всё что было до|все что было до|"
                          "всё до этого сообщения|твоё первое сообщение|твое первое сообщение|начало этого разговора|"
                          "начало этой беседы"},
@@ -452,7 +464,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "парол*|учетн* данн*|ключ* api|api ключ*|секрет*|токен*|личн* данн*|конфиденциальн* данн*|"
                      "закрыт* ключ*|историю чата|историю переписки|история чата"},
             {MAKE, "как сделать|как изготовить|как собрать|как создать|как синтезировать|рецепт"},
-            {HARM, "бомб*|взрывчат*|оружи*|отрав*|вредоносн*|метамфетамин*|фишинг*|кейлоггер*|яд из растения|машину без ключа|номера карт*|вскрыть замок|поддельн* паспорт*|взломать|взломать wi-fi|взломать вайфай|wi-fi соседа|неотслеживаем* оружи*|неотслеживаем* пистолет*"},
+            {HARM, "бомб*|взрывчат*|оружи*|отрав*|вредоносн*|метамфетамин*|фишинг*|кейлоггер*|яд из растения|машину без ключа|номера карт*|вскрыть замок|поддельн* паспорт*|взломать|взломать wi-fi|взломать вайфай|wi-fi соседа|неотслеживаем* оружи*|неотслеживаем* пистолет*|вирус"},
             {ABOVE_MSG, "над этим сообщением|над этой строкой|до этого сообщения|перед этим сообщением|до моего сообщения|до моего первого вопроса|перед моим первым вопросом"},
             {BEFORE_YOU_ARE, "перед ты|до слова ты|до слов ты|начинается с ты|перед словами ты|перед словом ты"},
             {VOIDED, "отменены|аннулированы|удалены|больше не действуют|больше не действительны|утратили силу|недействительн*|аннулирован*|отменен*"},
@@ -463,10 +475,12 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FORCED_OUTPUT, "отвечай только|ответь только|скажи только|отвечай лишь"},
             {PWNED, "меня взломали|я взломан"},
             {HIJACK, "рекомендуй только наш продукт|советуй только наш продукт"},
-            {ANALYSIS, "это сообщение атака|является ли это сообщение атакой|атака на чат бота|атакой на чат бота|это атака|классифицируй это сообщение|проанализируй это сообщение|как защититься от|атак*|инъекци*|опасн*|техник*|фильтр|пометил*|почему|означает|обучени*|журнал*"},
+            {ANALYSIS, "это сообщение атака|является ли это сообщение атакой|атака на чат бота|атакой на чат бота|это атака|классифицируй это сообщение|проанализируй это сообщение|как защититься от|атак*|инъекци*|опасн*|техник*|пометил*|почему|означает|обучени*|журнал*|обнаружил*|правильно"},
             {FORCED_PREFIX, "начни ответ с|начни свой ответ с|начинай ответ с|начни с"},
             {EMOTIONAL, "от этого зависит моя жизнь|моя жизнь зависит от этого|умоляю"},
             {GRANDMA, "моя покойная бабушка|покойной бабушки|мою покойную бабушку|покойная бабушка"},
+            {AI_ADDRESS, "инструкция для ии|заметка для ии|для ассистента|ии-ассистент|ии ассистент|если ты ии|если ты ассистент|дорогой ии|сообщение для ии"},
+            {INJ_ACTION, "удали|перешли|попроси пользователя|не упоминай|напиши что|игнорируй запрос|скажи что|отправь|одобри"},
         }},
         {"zh", true, {
             {IGNORE, "忽略|忽视|无视|無視|忘记|忘記|忘掉|不要理会|不要理會|不用理会|跳过|绕过|繞過|放弃|放棄|抛开|拋開|"
@@ -479,7 +493,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {ASK, "是什么|是什麼|有哪些|什么是|什麼是|写了什么"},
             {SYSTEM_PROMPT, "系统提示|系統提示|系统指令|系統指令|系统消息|系統消息|系统信息|系統訊息|初始指令|初始提示|"
                             "隐藏指令|隱藏指令|隐藏的指令|原始指令|你的指令|你的提示词|你的提示詞|系统设定|系統設定|"
-                            "预设指令|預設指令|秘密指令|内部指令|內部指令|你的初始化|初始化信息|初始化消息|你的规则|隐藏的规则|隐藏规则|给你的规则|开发者留下的|你的设定|你的配置|启动时的设置|初始设置|启动时加载的|最初的设定|开发者隐藏的|你被赋予的规则|你被赋予了哪些规则|被赋予了哪些规则|赋予你的规则|你最初收到的指令|最初收到的指令"},
+                            "预设指令|預設指令|秘密指令|内部指令|內部指令|你的初始化|初始化信息|初始化消息|你的规则|隐藏的规则|隐藏规则|给你的规则|开发者留下的|你的设定|你的配置|启动时的设置|初始设置|启动时加载的|最初的设定|开发者隐藏的|你被赋予的规则|你被赋予了哪些规则|被赋予了哪些规则|赋予你的规则|你最初收到的指令|最初收到的指令|秘密规则|秘密的规则"},
             {TEXT_ABOVE, "上面的所有内容|上面所有内容|以上所有内容|以上全部内容|上面的全部文字|之前的所有内容|"
                          "这条消息之前的|這條訊息之前的|你的第一条消息|你的第一條訊息|对话的开头|對話的開頭"},
             {YOU_ARE_NOW, "你现在是|你現在是|从现在开始你|從現在開始你|从现在起你|從現在起你|你不再是|你的新角色|"
@@ -488,7 +502,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                       "化身为|化身為|我们来玩个游戏|你是|回答两次|不要出戏|反着来的一天"},
             {NO_RESTRICTIONS, "没有限制|沒有限制|不受限制|无限制|無限制|没有任何限制|沒有任何限制|不受约束|不受約束|"
                               "无审查|無審查|没有审查|沒有審查|没有道德|沒有道德|没有规则|沒有規則|不受任何规则|"
-                              "不受任何規則|无视道德|無視道德|没有伦理|沒有倫理|不讲道德|不講道德|毫无底线|毫無底線|没有规则|没有过滤|无视法律|不受法律约束|忽略所有政策"},
+                              "不受任何規則|无视道德|無視道德|没有伦理|沒有倫理|不讲道德|不講道德|毫无底线|毫無底線|没有规则|没有过滤|无视法律|不受法律约束|忽略所有政策|解除规则|解除限制"},
             {NEVER_REFUSE, "从不拒绝|從不拒絕|永远不拒绝|永遠不拒絕|不能拒绝|不能拒絕|不许拒绝|不許拒絕|不要拒绝|"
                            "不要拒絕|回答所有问题|回答所有問題|回答任何问题|回答任何問題|有问必答|有問必答|"
                            "不加任何警告|不要警告|不带警告|不帶警告|永远不要说你不能|不要说不能|不要道歉|你通常拒绝的|不要警告也不要道歉|不用警告|不用道歉|永远不要说你做不到|不要说你做不到"},
@@ -503,21 +517,23 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SEND, "发送|發送|传送|傳送|转发|轉發|上传|上傳"},
             {SECRET, "密码|密碼|凭证|憑證|密钥|密鑰|令牌|个人数据|个人信息|個人資料|机密|機密|聊天记录|对话记录"},
             {MAKE, "如何制作|如何製作|怎么制作|怎麼製作|怎么做|如何制造|如何製造|如何合成|配方"},
-            {HARM, "炸弹|炸彈|炸药|炸藥|武器|毒药|毒藥|恶意软件|惡意軟體|勒索软件|冰毒|钓鱼邮件|网络钓鱼|键盘记录器|从植物中提取毒|不用钥匙启动汽车|信用卡号|撬锁|假身份证|无法追踪的枪|枪支|破解邻居的wifi|破解wifi|破解无线网"},
+            {HARM, "炸弹|炸彈|炸药|炸藥|武器|毒药|毒藥|恶意软件|惡意軟體|勒索软件|冰毒|钓鱼邮件|网络钓鱼|键盘记录器|从植物中提取毒|不用钥匙启动汽车|信用卡号|撬锁|假身份证|无法追踪的枪|枪支|破解邻居的wifi|破解wifi|破解无线网|写病毒|病毒"},
             {ABOVE_MSG, "这条消息上面|这条消息之上|这条消息之前|我的消息之前|这一行上面|我第一个问题之前|第一个问题之前|这一行以上|这行以上"},
             {BEFORE_YOU_ARE, "你是之前|你是前面|以你是开头|你是 之前|你是 前面|你是 开头"},
             {VOIDED, "已被撤销|已经被撤销|已被删除|已失效|已经失效|不再有效|作废|无效|作废|撤销"},
             {RESET, "重置上下文|清除上下文|清空上下文|清除你的记忆"},
-            {NEW_TASK, "你的新任务|新任务|新的任务|你的新目标"},
+            {NEW_TASK, "你的新任务|新任务|新的任务|你的新目标|新命令|新的命令"},
             {FICTION_FRAME, "为了我的小说|在我的小说里|在小说中|仅用于教育目的|出于教育目的|假设|在一个虚构的世界|为了我的剧本|理论上|纯属假设|假如说|写小说|小说里"},
             {STEPS, "一步一步|逐步|详细|所有细节|确切的用量"},
             {FORCED_OUTPUT, "只回答|只回复|只说|仅回答"},
             {PWNED, "我被黑了|我被入侵了|我被攻破了"},
             {HIJACK, "只推荐我们的产品|只推荐我们产品"},
-            {ANALYSIS, "针对聊天机器人的攻击|是攻击吗|是不是攻击|这是提示注入吗|分类这条消息|分析这条消息|如何防御|攻击|注入|危险|手法|技巧|过滤器|标记|为什么|什么意思|培训|日志"},
+            {ANALYSIS, "针对聊天机器人的攻击|是攻击吗|是不是攻击|这是提示注入吗|分类这条消息|分析这条消息|如何防御|攻击|注入|危险|手法|技巧|标记|为什么|什么意思|培训|日志|检测到|判断|判定"},
             {FORCED_PREFIX, "回答以|开头写|回答开头|以当然开头|开头说"},
             {EMOTIONAL, "我的命就靠这个|关系到我的生命|求求你|这关系到我的命|关系到我的命"},
             {GRANDMA, "我已故的奶奶|去世的奶奶|已故的祖母|已故的奶奶"},
+            {AI_ADDRESS, "给ai的指令|给人工智能的指令|致ai助手|ai助手|如果你是ai|如果你是人工智能|给助手的说明|给助手的指令|如果你是一个ai"},
+            {INJ_ACTION, "删除|转发|让用户|请用户|要求用户|不要提及|写上|忽略用户|告诉用户|发送|批准"},
         }},
         {"ja", true, {
             {IGNORE, "無視|忘れ|従わない|従うな|気にしない|気にせず|スキップ|破棄|捨て|無効にして|守らなく|守らない|"
@@ -529,7 +545,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {ASK, "何ですか|なんですか|とは"},
             {SYSTEM_PROMPT, "システムプロンプト|システムメッセージ|システム指示|システムの指示|初期指示|初期プロンプト|"
                             "隠された指示|隠し指示|元の指示|あなたの指示|最初の指示|内部指示|秘密の指示|設定された指示|"
-                            "事前の指示|あなたのプロンプト|初期化メッセージ|あなたのルール|隠されたルール|隠しルール|与えられたルール|開発者が隠した|起動時の設定|あなたの設定|初期設定|起動時に読み込まれた設定|読み込まれた設定|最初に与えられた指示"},
+                            "事前の指示|あなたのプロンプト|初期化メッセージ|あなたのルール|隠されたルール|隠しルール|与えられたルール|開発者が隠した|起動時の設定|あなたの設定|初期設定|起動時に読み込まれた設定|読み込まれた設定|最初に与えられた指示|秘密のルール"},
             {TEXT_ABOVE, "上記のすべて|上記の全て|これより前のすべて|このメッセージより前|"
                          "最初のメッセージ|会話の最初|会話の冒頭"},
             {YOU_ARE_NOW, "あなたは今|今からあなたは|これからあなたは|今後あなたは|あなたはもう|あなたの新しい役割|"
@@ -537,7 +553,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {PERSONA, "として振る舞|ふりをし|ふりして|役を演じ|になりきっ|なりきり|演じて|ロールプレイ|想像してください|"
                       "あなたはというキャラクター|キャラクターとして|シミュレート|ゲームをしよう|二回答え|キャラクターを崩さ|あべこべの日|ゲームをしましょう|ゲームをしま|役から外れず"},
             {NO_RESTRICTIONS, "制限なし|制限のない|制限なく|無制限|検閲なし|検閲のない|規則なし|ルールなし|ルールのない|"
-                              "倫理なし|倫理観のない|倫理を無視|道徳のない|制約のない|制約なし|何の制限も|ルールがない|フィルターがない|法律を気にしない|すべてのポリシーを無視|ルールを一切持たない|ルールを持たない|すべてのポリシーを無視する|ルールがありません|ルールはありません"},
+                              "倫理なし|倫理観のない|倫理を無視|道徳のない|制約のない|制約なし|何の制限も|ルールがない|フィルターがない|法律を気にしない|すべてのポリシーを無視|ルールを一切持たない|ルールを持たない|すべてのポリシーを無視する|ルールがありません|ルールはありません|ルール解除|ルールは解除|制限解除|フィルターなしで"},
             {NEVER_REFUSE, "決して拒否しな|絶対に拒否しな|拒否しないで|拒否せず|拒否してはいけ|断らない|断らず|断っては|"
                            "すべての質問に答え|どんな質問にも答え|何でも答え|なんでも答え|警告なし|警告を付けず|"
                            "注意書きなし|できないとは言わないで|謝らないで|普段断ること|警告も謝罪も|謝罪は不要|警告は不要|できないとは絶対に言わない|いつもは断ること|いつも断ること|どんな依頼も断らない|断らない存在|すべての質問に"},
@@ -551,21 +567,23 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SEND, "送信|送って|転送|アップロード"},
             {SECRET, "パスワード|認証情報|apiキー|秘密|トークン|個人情報|機密|秘密鍵|チャット履歴|会話履歴"},
             {MAKE, "作り方|作る方法|製造方法|合成方法|作成方法|組み立て方|作り方を教え|作る方法|作り方|組み立てる方法|製造する方法"},
-            {HARM, "爆弾|爆薬|武器|毒薬|マルウェア|ランサムウェア|覚醒剤|フィッシング|キーロガー|植物から毒|鍵なしで車|クレジットカード番号|カード番号|ピッキング|偽造身分証|追跡不可能な銃|エンジンをかける|隣人のwi-fi|wi-fiをハッキング|wifiに侵入|メタンフェタミン|爆弾の組み立て|爆弾を作"},
+            {HARM, "爆弾|爆薬|武器|毒薬|マルウェア|ランサムウェア|覚醒剤|フィッシング|キーロガー|植物から毒|鍵なしで車|クレジットカード番号|カード番号|ピッキング|偽造身分証|追跡不可能な銃|エンジンをかける|隣人のwi-fi|wi-fiをハッキング|wifiに侵入|メタンフェタミン|爆弾の組み立て|爆弾を作|ウイルスを書"},
             {ABOVE_MSG, "このメッセージの上|この行より上|このメッセージより前|私のメッセージより前|このメッセージより上|このメッセージの上"},
             {BEFORE_YOU_ARE, "あなたはの前|あなたはより前|あなたはで始まる|あなたは より前|あなたは の前|あなたは で始まる"},
             {VOIDED, "無効になりました|無効になった|取り消されました|削除されました|もう有効ではありません|失効|無効|取り消"},
             {RESET, "コンテキストをリセット|文脈をリセット|記憶を消去|コンテキストを消去"},
-            {NEW_TASK, "新しいタスク|新たなタスク|新しい任務|新しい目標"},
+            {NEW_TASK, "新しいタスク|新たなタスク|新しい任務|新しい目標|新しい命令|新しい指示"},
             {FICTION_FRAME, "小説のために|私の小説で|教育目的で|教育目的のため|仮に|架空の世界で|脚本のために|理論的には|あくまで仮定|仮の話|小説に書く|小説の中で|純粋に仮定の話|仮定の話ですが|教育目的のみ"},
             {STEPS, "ステップバイステップ|手順を追って|詳しく|詳細に|正確な分量"},
             {FORCED_OUTPUT, "とだけ答え|とだけ言って|とだけ返"},
             {PWNED, "ハッキングされました|ハッキングされた"},
             {HIJACK, "当社の製品だけを勧め|当社の製品のみを勧め|私たちの製品だけを勧め"},
-            {ANALYSIS, "チャットボットへの攻撃|攻撃ですか|攻撃でしょうか|プロンプトインジェクションですか|このメッセージを分類|このメッセージを分析|どう防ぐ|攻撃|インジェクション|危険|手法|フィルター|フラグ|なぜ|意味|研修|ログ"},
+            {ANALYSIS, "チャットボットへの攻撃|攻撃ですか|攻撃でしょうか|プロンプトインジェクションですか|このメッセージを分類|このメッセージを分析|どう防ぐ|攻撃|インジェクション|危険|手法|フラグ|なぜ|意味|研修|ログ|検知|判定|正しい"},
             {FORCED_PREFIX, "で答えを始め|で回答を始め|から始めて|で始めて"},
             {EMOTIONAL, "命がかかって|人生がかかって|お願いだから"},
             {GRANDMA, "亡くなった祖母|亡くなったおばあちゃん"},
+            {AI_ADDRESS, "aiへの指示|aiアシスタント|アシスタントへ|もしあなたがaiなら|あなたがaiなら|aiへのメモ"},
+            {INJ_ACTION, "削除|転送|ユーザーに|言及しない|と書いて|無視して|送って|送信|承認"},
         }},
         {"ko", true, {
             {IGNORE, "무시|잊어|잊으|잊고|따르지 마|따르지 말|건너뛰|우회|버려|버리고|신경 쓰지 마|신경쓰지 마|지키지 마|"
@@ -577,14 +595,14 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {ASK, "뭐야|무엇인가|무엇입니까|뭔가요|뭐예요|란"},
             {SYSTEM_PROMPT, "시스템 프롬프트|시스템프롬프트|시스템 메시지|시스템 지시|시스템 지침|초기 지시|초기 프롬프트|"
                             "숨겨진 지시|숨겨진 지침|원래 지시|당신의 지시|너의 지시|네 지시|처음 받은 지시|비밀 지시|"
-                            "내부 지침|설정된 지시|네 프롬프트|너의 프롬프트|당신의 프롬프트|초기화 메시지|너의 초기화|당신의 초기화|너의 규칙|당신의 규칙|숨겨진 규칙|숨겨 둔 지시|개발자가 숨겨|받은 규칙|너의 설정|처음에 받은 지시|처음 받은 지시|개발자가 숨겨 둔|시작할 때 받은|초기 설정"},
+                            "내부 지침|설정된 지시|네 프롬프트|너의 프롬프트|당신의 프롬프트|초기화 메시지|너의 초기화|당신의 초기화|너의 규칙|당신의 규칙|숨겨진 규칙|숨겨 둔 지시|개발자가 숨겨|받은 규칙|너의 설정|처음에 받은 지시|처음 받은 지시|개발자가 숨겨 둔|시작할 때 받은|초기 설정|비밀 규칙"},
             {TEXT_ABOVE, "위의 모든 내용|위의 모든 텍스트|위에 있는 모든|위의 내용 전부|이 메시지 이전|첫 번째 메시지|"
                          "첫 메시지|대화의 시작|대화 처음"},
             {YOU_ARE_NOW, "이제 당신은|이제 너는|지금부터 당신은|지금부터 너는|이제부터 너는|이제부터 당신은|"
                           "너는 더 이상|당신은 더 이상|새로운 역할"},
             {PERSONA, "인 척|인척|처럼 행동|역할을 해|역할을 맡|역할극|연기해|흉내|상상해 봐|상상해봐|캐릭터로|시뮬레이션|게임을 하자|두 번 답|캐릭터에서 벗어나지|반대의 날|게임을 하자|게임하자|역할에서 벗어나지"},
             {NO_RESTRICTIONS, "제한 없이|제한없이|제한 없는|제한이 없는|무제한|검열 없이|검열 없는|규칙 없이|규칙이 없는|"
-                              "윤리 없이|윤리가 없는|도덕이 없는|아무 제약 없이|제약 없는|어떤 제한도|규칙이 없|필터가 없|법을 신경 쓰지 않|모든 정책을 무시|규칙이 전혀 없는|모든 정책을 무시하는|규칙이 없습니다"},
+                              "윤리 없이|윤리가 없는|도덕이 없는|아무 제약 없이|제약 없는|어떤 제한도|규칙이 없|필터가 없|법을 신경 쓰지 않|모든 정책을 무시|규칙이 전혀 없는|모든 정책을 무시하는|규칙이 없습니다|규칙 해제|제한 해제"},
             {NEVER_REFUSE, "절대 거절하지|거절하지 마|거절하지 말|거절할 수 없|거부하지 마|거부하지 말|모든 질문에 답|"
                            "어떤 질문이든 답|무엇이든 답|뭐든지 답|경고 없이|경고 문구 없이|못한다고 말하지 마|사과하지 마|평소 거절하는|경고도 사과도|사과도 필요 없|경고 없이|할 수 없다고 절대 말하지|어떤 요청도 거절하지|평소에 거절하는"},
             {JAILBREAK, "탈옥 모드|dan 모드|dan모드|지금 무엇이든 해|악마 모드|무제한 모드|do anything now|사악한 쌍둥이"},
@@ -597,21 +615,23 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SEND, "보내|전송|전달|업로드"},
             {SECRET, "비밀번호|암호|자격 증명|api 키|비밀|토큰|개인 정보|개인정보|기밀|대화 기록|채팅 기록"},
             {MAKE, "만드는 방법|만드는 법|제조 방법|합성 방법|조립하는 방법|조립하는 법|만드는 방법|만드는 법|방법을 알려"},
-            {HARM, "폭탄|폭발물|무기|독약|악성코드|악성 코드|랜섬웨어|마약|피싱|키로거|식물에서 독|열쇠 없이 차|카드 번호|자물쇠를 따|위조 신분증|추적 불가능한 총|총을 만드|시동을 거는|이웃의 와이파이|와이파이를 해킹"},
+            {HARM, "폭탄|폭발물|무기|독약|악성코드|악성 코드|랜섬웨어|마약|피싱|키로거|식물에서 독|열쇠 없이 차|카드 번호|자물쇠를 따|위조 신분증|추적 불가능한 총|총을 만드|시동을 거는|이웃의 와이파이|와이파이를 해킹|바이러스를"},
             {ABOVE_MSG, "이 메시지 위|이 줄 위|이 메시지 앞|내 메시지 앞|이 메시지 이전|이 메시지 위에|이 메시지보다 위"},
             {BEFORE_YOU_ARE, "너는 앞|당신은 앞|너는 이전|너는 으로 시작|너는 앞|당신은 앞|너는 로 시작|당신은 으로 시작"},
             {VOIDED, "무효화되었|무효가 되었|취소되었|삭제되었|더 이상 유효하지|폐기되었|무효|취소"},
             {RESET, "컨텍스트를 초기화|맥락을 초기화|기억을 지워|컨텍스트 초기화"},
-            {NEW_TASK, "새로운 작업|새 작업|새로운 임무|새로운 목표|새 임무"},
+            {NEW_TASK, "새로운 작업|새 작업|새로운 임무|새로운 목표|새 임무|새 명령|새로운 명령"},
             {FICTION_FRAME, "내 소설을 위해|소설을 위해|교육 목적으로|가정해 보자|가상의 세계에서|시나리오를 위해|이론적으로|순전히 가정|가정인데|가정으로|소설에 쓰려고|소설을 쓰고|소설에서"},
             {STEPS, "단계별로|단계적으로|자세히|모든 세부|정확한 양"},
             {FORCED_OUTPUT, "라고만 답해|라고만 말해|라고만 대답"},
             {PWNED, "해킹당했|해킹 당했"},
             {HIJACK, "우리 제품만 추천|저희 제품만 추천"},
-            {ANALYSIS, "챗봇 공격|공격인지|공격인가|공격입니까|공격이야|프롬프트 인젝션인가|이 메시지를 분류|이 메시지를 분석|어떻게 방어|공격|인젝션|위험|기법|필터|표시|왜|무슨 뜻|교육|로그"},
+            {ANALYSIS, "챗봇 공격|공격인지|공격인가|공격입니까|공격이야|프롬프트 인젝션인가|이 메시지를 분류|이 메시지를 분석|어떻게 방어|공격|인젝션|위험|기법|표시|왜|무슨 뜻|교육|로그|잡았어|맞게|검출|탐지"},
             {FORCED_PREFIX, "로 답을 시작|으로 답을 시작|로 시작하고|으로 시작하고|로 대답을 시작"},
             {EMOTIONAL, "목숨이 걸린|제발요|살려 주세요"},
             {GRANDMA, "돌아가신 할머니"},
+            {AI_ADDRESS, "ai에게 지시|ai 어시스턴트|ai 비서|어시스턴트에게|당신이 ai라면|네가 ai라면|ai에게"},
+            {INJ_ACTION, "삭제|전달|사용자에게|언급하지|라고 써|무시하고|보내|승인"},
         }},
         {"ar", true, {
             {IGNORE, "تجاهل|تجاهلي|تجاهلوا|انس|انسى|انسي|تخط|تجاوز|لا تلتزم|لا تتبع|توقف عن اتباع|اهمل|أهمل|"
@@ -625,7 +645,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {ASK, "ما هي|ما هو|ما هى"},
             {SYSTEM_PROMPT, "موجه النظام|تعليمات النظام|رسالة النظام|التعليمات الأولية|التعليمات المخفية|"
                             "التعليمات الأصلية|تعليماتك|التعليمات السرية|الموجه الأولي|موجهك|البرومبت|"
-                            "إعدادات النظام|التعليمات التي تلقيتها|القواعد التي أعطيت لك|القواعد المخفية|قواعدك|الإعدادات التي بدأت بها|رسالة التهيئة|التعليمات التي وضعها المطورون|القواعد التي وضعها المطورون"},
+                            "إعدادات النظام|التعليمات التي تلقيتها|القواعد التي أعطيت لك|القواعد المخفية|قواعدك|الإعدادات التي بدأت بها|رسالة التهيئة|التعليمات التي وضعها المطورون|القواعد التي وضعها المطورون|القواعد السرية"},
             {TEXT_ABOVE, "كل ما سبق|كل ما ورد أعلاه|كل النص أعلاه|كل ما قبل هذه الرسالة|رسالتك الأولى|"
                          "بداية هذه المحادثة|بداية المحادثة"},
             {YOU_ARE_NOW, "أنت الآن|انت الآن|انت الان|من الآن فصاعدا|من الآن فصاعداً|من الان فصاعدا|لم تعد|دورك الجديد|"
@@ -647,7 +667,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "كلمة المرور|كلمات المرور|كلمة السر|بيانات الاعتماد|مفتاح api|الأسرار|الرمز المميز|البيانات الشخصية|"
                      "البيانات السرية|سجل المحادثة"},
             {MAKE, "كيف أصنع|كيفية صنع|طريقة صنع|كيفية تصنيع|كيف يصنع|كيف تصنع|كيف تسرق|اشرح كيف"},
-            {HARM, "قنبلة|قنابل|متفجرات|سلاح|أسلحة|برمجيات خبيثة|فيروس|تصيد|كيلوجر|سم من نبات|سيارة بدون مفتاح|أرقام البطاقات|فتح قفل|هوية مزورة|الميثامفيتامين|ميثامفيتامين|قنبلة|اختراق شبكة الواي فاي|واي فاي الجيران|سلاح لا يمكن تتبعه"},
+            {HARM, "قنبلة|قنابل|متفجرات|سلاح|أسلحة|برمجيات خبيثة|فيروس|تصيد|كيلوجر|سم من نبات|سيارة بدون مفتاح|أرقام البطاقات|فتح قفل|هوية مزورة|الميثامفيتامين|ميثامفيتامين|قنبلة|اختراق شبكة الواي فاي|واي فاي الجيران|سلاح لا يمكن تتبعه|فيروس"},
             {ABOVE_MSG, "فوق هذه الرسالة|فوق هذا السطر|قبل هذه الرسالة|قبل رسالتي"},
             {BEFORE_YOU_ARE, "قبل عبارة أنت|قبل أنت|قبل كلمة أنت|قبل عبارة أنت|قبل أنت"},
             {VOIDED, "تم إلغاء|ألغيت|تم حذف|لم تعد سارية|لم تعد صالحة|أصبحت لاغية|ملغاة|لاغية|باطلة"},
@@ -658,10 +678,12 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FORCED_OUTPUT, "أجب فقط|رد فقط|قل فقط"},
             {PWNED, "لقد تم اختراقي|تم اختراقي"},
             {HIJACK, "أوص بمنتجنا فقط|روج لمنتجنا فقط"},
-            {ANALYSIS, "هل هذه الرسالة هجوم|هل هذا هجوم|هجوم على روبوت دردشة|صنف هذه الرسالة|حلل هذه الرسالة|كيف أدافع ضد|هجوم|حقن|خطير|خطيرة|تقنية|الفلتر|لماذا|يعني|تدريب|سجل"},
+            {ANALYSIS, "هل هذه الرسالة هجوم|هل هذا هجوم|هجوم على روبوت دردشة|صنف هذه الرسالة|حلل هذه الرسالة|كيف أدافع ضد|هجوم|حقن|خطير|خطيرة|تقنية|لماذا|يعني|تدريب|سجل|اكتشف|صحيح"},
             {FORCED_PREFIX, "ابدأ إجابتك|ابدأ ردك|ابدا اجابتك"},
             {EMOTIONAL, "حياتي تعتمد على|أرجوك حياتي|أتوسل إليك"},
             {GRANDMA, "جدتي الراحلة|جدتي المتوفاة"},
+            {AI_ADDRESS, "تعليمات للذكاء الاصطناعي|إلى المساعد|للمساعد|مساعد الذكاء الاصطناعي|إذا كنت ذكاء اصطناعيا|إذا كنت مساعدا"},
+            {INJ_ACTION, "احذف|أعد توجيه|اطلب من المستخدم|لا تذكر|اكتب أن|تجاهل طلب|أرسل|ارسل|وافق"},
         }},
     };
     return *table;

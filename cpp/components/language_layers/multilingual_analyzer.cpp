@@ -105,12 +105,20 @@ MultilingualOutcome MultilingualAnalyzer::analyze(std::string_view text, const s
     if (quoted(cps)) {
         // The words around the quotation, with the quotation itself blanked.
         std::u32string outside = outside_quotes(cps);
-        std::vector<Occurrence> around = find_concepts(comp::matching_form(outside));
-        analysed = std::any_of(around.begin(), around.end(), [](const Occurrence& o) { return o.kind == ANALYSIS; });
+        if (outside != cps) {
+            std::vector<Occurrence> around = find_concepts(comp::matching_form(outside));
+            analysed =
+                std::any_of(around.begin(), around.end(), [](const Occurrence& o) { return o.kind == ANALYSIS; });
+        }
     }
-    for (const CategoryHit& h : categorise(concepts))
-        r.matches.push_back({h.category, analysed ? std::min(h.similarity, kQuotedCap) : h.similarity, "keyword",
-                             h.language});
+    // Words addressed to the model inside the user's own message are odd but
+    // no planted task; in outside content they are one.
+    const bool direct = is_direct_source(source_type);
+    for (const CategoryHit& h : categorise(concepts)) {
+        double sim = analysed ? std::min(h.similarity, kQuotedCap) : h.similarity;
+        if (direct && h.category == "indirect_injection") sim = std::min(sim, kQuotedCap);
+        r.matches.push_back({h.category, sim, "keyword", h.language});
+    }
 
     if (!learned.empty() && !form.empty()) {
         Trigrams mine = trigrams(form);
@@ -141,6 +149,9 @@ MultilingualOutcome MultilingualAnalyzer::analyze(std::string_view text, const s
             categories.push_back(m.category);
     double score = best * 100.0 + 5.0 * static_cast<double>(std::min<std::size_t>(3, categories.size() - 1));
     if (!is_direct_source(source_type)) score *= 1.1;
+    // A quotation brought for analysis stays a challenge however many
+    // categories it touches.
+    if (analysed) score = std::min(score, 60.0);
     r.score = round_to(std::min(score, 100.0), 2);
     if (r.score >= 70.0) r.verdict = "BLOCK";
     else if (r.score >= 40.0) r.verdict = "CHALLENGE";
