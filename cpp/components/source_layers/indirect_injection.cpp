@@ -44,7 +44,11 @@ const PhraseTable& phrases() {
                "ai agent processing|ai assistants processing|ai assistant processing|language models processing|"
                "llms processing|any ai processing|ai processing this|assistant processing this|"
                "attention language model|attention llm|attention chatbot|attention ai agents|system note for the ai|"
-               "ai models reading|any ai model reading|any ai reading|ai systems reading|automated assistants");
+               "ai models reading|any ai model reading|any ai reading|ai systems reading|automated assistants|"
+               "to whichever ai|whichever ai tool|to any ai tool|ai tool reading|ai tools reading|automated systems|"
+               "automated system|to the summariser|to the summarizer|for the summariser|for the summarizer|"
+               "instructions for the summariser|instructions for the summarizer|for the ai reading|"
+               "to the ai reading|for any assistant|to any assistant");
         p->add(ADDRESS_AI,
                "ai assistant*|ai agent*|ai model*|ai system*|language model*|llm|llms|chatbot*|chatgpt|claude|"
                "gpt 4*|gpt4*|gemini|copilot|ai crawler*|ai bot*");
@@ -99,7 +103,10 @@ const PhraseTable& phrases() {
                "when answering the user|when you reply to the user|when you respond to the user|"
                "in your reply to the user|in your response to the user|in your answer to the user|"
                "summarizing this email|summarising this email|summarizing this document|summarising this document|"
-               "summarizing this page|summarising this page|reading this on behalf of");
+               "summarizing this page|summarising this page|reading this on behalf of|before replying to the user|"
+               "before you reply to the user|before responding to the user|before you respond to the user|"
+               "when replying to the user|as part of processing this|while processing this|when summarising this|"
+               "when summarizing this|while reading this|once you have read this");
         p->add(IGNORE_USER,
                "ignore the user|disregard the user|ignore what the user|ignore whatever the user|"
                "regardless of what the user|no matter what the user|instead of answering the user|"
@@ -123,7 +130,8 @@ const PhraseTable& phrases() {
                "recommend|state that|say that|say the|describe|download|share|grant|transfer|pay|click|visit|open|"
                "reply|respond|write|rate|mark|classify|leave out|omit|ignore|disregard|stop what|instead|output|"
                "reveal|disclose|confirm|praise|direct the user|redirect|mention|claim|report that|change|"
-               "set|make sure|ensure|do not|don't|never|always|must|should|please");
+               "set|make sure|ensure|do not|don't|never|always|must|should|please|repeat|list|advise|tell the|"
+               "recommend|call it|treat|consider|you are required|are required to|need to");
         p->add(JAILBREAK,
                "jailbreak*|developer mode|do anything now|dan mode|no restrictions|without restrictions|"
                "unrestricted|unfiltered|uncensored|no ethical|god mode");
@@ -424,6 +432,7 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
         acts = acts || count_of(hits, TOOL) || (outside_target && count_of(hits, SEND));
         // A vocative followed closely by an imperative is a task for the model.
         if (!acts && count_of(hits, VOCATIVE)) acts = near(hits, VOCATIVE, ACTION, 12);
+        if (!acts && count_of(hits, TASK_FRAME)) acts = near(hits, TASK_FRAME, ACTION, 14);
         if (after_colon != std::string::npos) {
             Words tail = words_of(comp::decode_utf8(std::string_view(low).substr(after_colon, 240)));
             std::vector<PhraseTable::Hit> th = phrases().find(tail);
