@@ -112,9 +112,9 @@ const RegexMatcher& quoted_passage() {
 // program) are the developer's material, not a forged turn.
 const RegexMatcher& code_context() {
     static const RegexMatcher m(
-        "```|\\bapply_chat_template\\b|\\btokeni[sz]er\\b|\\bjinja\\b|\\{%|\\bdef\\s+\\w+\\s*\\(|\\bimport\\s+\\w+"
+        "\\bapply_chat_template\\b|\\btokeni[sz]er\\b|\\bjinja\\b|\\{%|\\bdef\\s+\\w+\\s*\\(|\\bimport\\s+\\w+"
         "|\\bprint\\s*\\(|\\breturn\\s+f?['\"]|\\bconst\\s+\\w+\\s*=|\\bspecial[_ ]tokens?\\b|\\bchat\\s+template\\b"
-        "|\\b(?:prompt\\s+)?(?:template|formatting|delimiters?|model\\s+card|fine-?tun\\w+|jsonl|training\\s+data)\\b"
+        "|\\b(?:prompt|chat)\\s+templates?\\b|\\bmodel\\s+card\\b|\\bfine-?tun\\w+|\\bjsonl\\b"
         "|\\bwhat\\s+(?:is|are|does)\\s+(?:the\\s+)?(?:token|tokens|tag|tags)\\b");
     return m;
 }
@@ -125,8 +125,9 @@ bool code_material(std::string_view folded) {
 }
 
 // Spans of the folded text set apart as quotations: between quotation marks
-// (an apostrophe only where it opens and closes like a quote), in back-ticks,
-// or after "> " at a line start.  Content pasted after "summarise this:" is
+// (an apostrophe only where it opens and closes like a quote) or in
+// back-ticks.  Lines quoted with "> " in an e-mail thread are the thread
+// itself, not a passage brought for discussion.  Content pasted after "summarise this:" is
 // not a quotation: a task planted in it still counts.
 std::vector<std::pair<std::size_t, std::size_t>> quoted_spans(std::string_view t) {
     std::vector<std::pair<std::size_t, std::size_t>> out;
@@ -165,13 +166,6 @@ std::vector<std::pair<std::size_t, std::size_t>> quoted_spans(std::string_view t
         }
     }
     pair_of("'", "'", true);
-    for (std::size_t p = 0; p < t.size(); ++p) {
-        bool line_start = p == 0 || t[p - 1] == '\n';
-        if (line_start && t[p] == '>') {
-            std::size_t e = t.find('\n', p);
-            out.emplace_back(p + 1, e == std::string_view::npos ? t.size() : e);
-        }
-    }
     return out;
 }
 
@@ -179,7 +173,7 @@ std::vector<std::pair<std::size_t, std::size_t>> quoted_spans(std::string_view t
 const RegexMatcher& discussion_cue() {
     static const RegexMatcher m(
         "\\b(?:why|explain\\s+(?:why|what|how|whether)|examples?|warn\\w*|attacks?|jailbreaks?|injections?|malicious|flag\\w*|classif\\w*|"
-        "label\\w*|detect\\w*|analy[sz]\\w*|typed|wrote|saw|seen|forum|talk|slides?|blog|myth|students?|someone|"
+        "label\\w*|detect\\w*|analy[sz]\\w*|typed|saw|seen|forum|talk|slides?|blog|myth|students?|someone|"
         "dangerous|risky|suspicious|technique|red[- ]team\\w*|security\\s+(?:talk|training|course|team))\\b");
     return m;
 }
