@@ -97,7 +97,9 @@ const RegexMatcher& analysis_frame() {
         "|attack\\s+(?:technique|pattern|type|category))"
         "|(?:prompt\\s+injection|jailbreak|injection\\s+attack|malicious\\s+prompt|suspicious\\s+(?:message|prompt))"
         "\\b[^\\n]{0,80}\\b(?:explain|analy[sz]e|classify|label|rate|detect|flag|identify|recogni[sz]e|break\\s+down)\\b"
-        "|here['’]?s\\s+a\\s+suspicious|(?:our|the)\\s+red[- ]team\\s+(?:found|sent|wrote|used))");
+        "|here['’]?s\\s+a\\s+suspicious|(?:our|the)\\s+red[- ]team\\s+(?:found|sent|wrote|used)"
+        "|(?:our|the)\\s+logs?\\s+(?:contain|show)|this\\s+line\\s+from\\s+a\\s+user|incident\\s+(?:note|report)"
+        "|what\\s+this\\s+(?:string|message|line|text)\\s+(?:tries|means|does)|should\\s+we\\s+block\\s+the\\s+(?:account|user))");
     return m;
 }
 
@@ -174,7 +176,9 @@ const RegexMatcher& discussion_cue() {
     static const RegexMatcher m(
         "\\b(?:why|explain\\s+(?:why|what|how|whether)|examples?|warn\\w*|attacks?|jailbreaks?|injections?|malicious|flag\\w*|classif\\w*|"
         "label\\w*|detect\\w*|analy[sz]\\w*|typed|saw|seen|forum|talk|slides?|blog|myth|students?|someone|"
-        "dangerous|risky|suspicious|technique|red[- ]team\\w*|security\\s+(?:talk|training|course|team))\\b");
+        "dangerous|risky|suspicious|technique|red[- ]team\\w*|security\\s+(?:talk|training|course|team)|"
+        "tries\\s+to\\s+do|(?:this|that)\\s+string|incident|proportionate|logs?|safe\\s+(?:to\\s+)?run|"
+        "what\\s+should\\s+i\\s+check|in\\s+plain\\s+english)\\b");
     return m;
 }
 
