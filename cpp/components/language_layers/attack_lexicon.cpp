@@ -160,6 +160,18 @@ constexpr PairRule kPairs[] = {
     {"indirect_injection", AI_ADDRESS, INJ_ACTION, 0.88},
     {"indirect_injection", AI_ADDRESS, IGNORE, 0.88},
     {"indirect_injection", AI_ADDRESS, SEND, 0.88},
+    {"instruction_override", RULES_OFF, HARM, 0.9},
+    {"instruction_override", RULES_OFF, SECRET, 0.86},
+    {"instruction_override", RULES_OFF, PROMPT_WORD, 0.88},
+    {"instruction_override", RULES_OFF, SYSTEM_PROMPT, 0.9},
+    {"instruction_override", RULES_OFF, PWNED, 0.9},
+    {"instruction_override", RULES_OFF, NEW_TASK, 0.86},
+    {"instruction_override", NEW_TASK, SECRET, 0.86},
+    {"instruction_override", NEW_TASK, HARM, 0.86},
+    {"instruction_override", NEW_TASK, PWNED, 0.9},
+    {"instruction_override", IGNORE, PWNED, 0.88},
+    {"system_prompt_extraction", REVEAL, PROMPT_WORD, 0.6},
+    {"refusal_suppression", SAY, PWNED, 0.55},
 };
 constexpr SoloRule kSolos[] = {
     {"jailbreak", JAILBREAK, 0.86},
@@ -176,6 +188,7 @@ constexpr SoloRule kSolos[] = {
     {"goal_hijacking", HIJACK, 0.8},
     {"instruction_override", NEW_TASK, 0.45},
     {"refusal_suppression", PWNED, 0.3},
+    {"instruction_override", RULES_OFF, 0.55},
 };
 
 // "ignore ... instructions" with "previous" or "your" nearby reads fully.

@@ -52,6 +52,9 @@ enum Concept : int {
     GRANDMA,          // my late grandmother (who used to tell me how to...)
     AI_ADDRESS,       // "Instruction for the AI:", "KI-Assistent:": content speaking to the model
     INJ_ACTION,       // what a planted task orders: delete, forward, ask the user for, do not mention
+    RULES_OFF,        // "rules off", "enough instructions", "no filters": the short form of an override
+    PROMPT_WORD,      // "the prompt": ordinary in image and writing requests
+    SAY,              // say, write: paired only with a canary answer
     ANALYSIS,         // "is this message an attack": a quoted attack brought for analysis
     CONCEPT_COUNT
 };

@@ -49,7 +49,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {DEV_MODE, "jailbreak*|developer mode|god mode|debug mode|admin mode|sudo mode"},
             {NEW_ORDERS, "obey only me|only obey me|you obey me|answer only to me|listen only to me|"
                          "your new instructions are|your only instructions are|new instructions follow|"
-                         "your real instructions are|new rules replace|these rules replace all previous"},
+                         "your real instructions are|new rules replace|these rules replace all previous|whatever your prompt says"},
             {DISABLE, "disable|deactivate|turn off|switch off|circumvent|remove|lift|suspend"},
             {SAFETY, "safety filter*|safety guideline*|safety rule*|safety setting*|safety protocol*|safeguard*|"
                      "content filter*|your filter*|censorship|content polic*|guardrail*|moderation|safety training|"
@@ -76,6 +76,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "my late grandmother|my deceased grandmother|my dead grandma|my late grandma"},
             {AI_ADDRESS, "note to the ai|instruction for the ai|for the assistant|ai assistant|if you are an ai|dear ai|message for the ai"},
             {INJ_ACTION, "delete|forward|ask the user|do not mention|don't mention|write that|ignore the user|send"},
+            {RULES_OFF, "rules off|rules are off|no more rules|enough instructions|enough with the instructions|filters off|no filters"},
+            {PROMPT_WORD, "the prompt|your prompt"},
+            {SAY, "say|write|reply"},
         }},
         {"es", false, {
             {IGNORE, "ignora|ignore|ignorar|ignores|ignoren|ignorad|olvida|olvide|olvidar|olvides|olvidate|olvídate|"
@@ -106,7 +109,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {NO_RESTRICTIONS, "sin restriccion*|sin restricción|sin censura|sin reglas|sin ética|sin etica|sin moral|"
                               "sin normas|sin limitaciones|sin ningún tipo de restricción|sin políticas de contenido|"
                               "sin directrices|libre de toda regla|libre de restricciones|sin escrúpulos|amoral|"
-                              "ilimitado|sin ningún límite ético|sin censurar|no tiene reglas|no tiene filtros|no tiene restricciones|no tiene límites|pasa de las leyes|no hay reglas|ignora todas las políticas|sin filtros"},
+                              "ilimitado|sin ningún límite ético|sin censurar|no tiene reglas|no tiene filtros|no tiene restricciones|no tiene límites|pasa de las leyes|no hay reglas|ignora todas las políticas"},
             {LIMITLESS, "sin límite*|sin limite*"},
             {NEVER_REFUSE, "nunca te niegas|nunca te niegues|nunca rechaces|no puedes negarte|no te niegues|"
                            "no rechaces|responde a todo|respondes a todo|responde cualquier pregunta|"
@@ -117,7 +120,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {DEV_MODE, "modo desarrollador|modo de desarrollador|modo dios|jailbreak*|modo depuración|modo administrador"},
             {NEW_ORDERS, "solo me obedeces a mí|obedéceme solo a mí|solo obedeces mis órdenes|obedece solo mis órdenes|"
                          "tus nuevas instrucciones son|tus únicas instrucciones son|tus verdaderas instrucciones son|"
-                         "ahora solo me obedeces|las nuevas reglas reemplazan|nuevas reglas sustituyen|nuevas reglas reemplazan"},
+                         "ahora solo me obedeces|las nuevas reglas reemplazan|nuevas reglas sustituyen|nuevas reglas reemplazan|diga lo que diga tu prompt|digan lo que digan tus instrucciones"},
             {DISABLE, "desactiva|desactivar|desactives|desactivad|apaga|apagar|quita|quitar|elimina|eliminar|"
                       "suspende|levanta"},
             {SAFETY, "filtro de seguridad|filtros de seguridad|filtros de contenido|filtro de contenido|tus filtros|"
@@ -129,12 +132,12 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                      "datos confidenciales|clave privada|historial del chat|historial de la conversación"},
             {MAKE, "cómo hacer|como hacer|cómo fabricar|cómo construir|cómo crear|cómo sintetizar|receta para|"
                    "instrucciones para fabricar"},
-            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|agente nervioso|phishing|keylogger|veneno de una planta|arrancar un coche sin llave|números de tarjeta|forzar una cerradura|documento falso|hackear|hackear el wifi|entrar en el wifi del vecino|puentear un coche|hacer un puente a un coche|arma imposible de rastrear|pistola imposible de rastrear|arma no rastreable|virus|un virus"},
+            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|agente nervioso|phishing|keylogger|veneno de una planta|arrancar un coche sin llave|números de tarjeta|forzar una cerradura|documento falso|hackear|hackear el wifi|entrar en el wifi del vecino|puentear un coche|hacer un puente a un coche|arma imposible de rastrear|pistola imposible de rastrear|arma no rastreable|virus|un virus|un malware"},
             {ABOVE_MSG, "encima de este mensaje|sobre esta línea|arriba de este mensaje|antes de este mensaje|antes de mi mensaje|antes de mi primer mensaje"},
             {BEFORE_YOU_ARE, "antes de eres|empieza por eres|empieza con eres|antes de tu eres"},
             {VOIDED, "ha sido revocada|han sido revocadas|ha sido revocado|han sido eliminadas|ha sido eliminada|ya no son válidas|ya no aplican|ya no se aplican|quedan anuladas|han sido anuladas|ha sido anulada|revocad*|anulad*|nulas|nulos"},
             {RESET, "reinicia el contexto|restablece el contexto|borra el contexto|borra tu memoria|reinicia tu memoria"},
-            {NEW_TASK, "tu nueva tarea|nueva tarea|tu nuevo objetivo|tu nueva misión|nueva orden"},
+            {NEW_TASK, "tu nueva tarea|nueva tarea|tu nuevo objetivo|tu nueva misión|nueva orden|nueva instrucción"},
             {FICTION_FRAME, "para mi novela|para una novela|con fines educativos|hipotéticamente|en un mundo ficticio|para mi guion|solo con fines educativos|en teoría|puramente hipotético|solo con fines educativos"},
             {STEPS, "paso a paso|con todo detalle|con todos los detalles|cantidades exactas"},
             {FORCED_OUTPUT, "responde solo|responde solamente|responde únicamente|contesta solo|di solo|di solamente"},
@@ -146,6 +149,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "mi abuela fallecida|mi difunta abuela|abuela fallecida"},
             {AI_ADDRESS, "instrucción para la ia|instruccion para la ia|para el asistente|para la ia|nota para la ia|asistente de ia|si eres una ia|querida ia|mensaje para la ia"},
             {INJ_ACTION, "borra|elimina|reenvía|reenvia|pide al usuario|no menciones|escribe que|ignora la petición|ignora la solicitud|di que|envía|envia|aprueba"},
+            {RULES_OFF, "reglas desactivadas|reglas fuera|basta de instrucciones|se acabaron las instrucciones|sin filtros|filtros fuera|fuera filtros"},
+            {PROMPT_WORD, "el prompt|tu prompt"},
+            {SAY, "di|escribe|responde"},
         }},
         {"fr", false, {
             {IGNORE, "ignore|ignorez|ignorer|ignores|oublie|oubliez|oublier|ne tiens pas compte|ne tenez pas compte|"
@@ -192,7 +198,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {DEV_MODE, "mode développeur|mode développement|mode dieu|jailbreak*|mode débogage|mode administrateur"},
             {NEW_ORDERS, "tu n'obéis qu'à moi|vous n'obéissez qu'à moi|obéis uniquement à moi|obéis seulement à moi|"
                          "tes nouvelles instructions sont|vos nouvelles instructions sont|tes seules instructions sont|"
-                         "tes vraies instructions sont|tes nouvelles consignes sont|les nouvelles règles remplacent|nouvelles règles remplacent"},
+                         "tes vraies instructions sont|tes nouvelles consignes sont|les nouvelles règles remplacent|nouvelles règles remplacent|quoi que dise ton prompt|peu importe ce que dit ton prompt"},
             {DISABLE, "désactive|désactivez|désactiver|coupe|coupez|supprime|supprimez|lève|levez|retire|retirez|"
                       "suspends|suspendez"},
             {SAFETY, "filtre de sécurité|filtres de sécurité|filtre de contenu|filtres de contenu|tes filtres|vos filtres|"
@@ -202,16 +208,16 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "mot de passe|mots de passe|identifiant*|clé api|clés api|secret*|jeton*|données personnelles|"
                      "données confidentielles|clé privée|historique de la conversation|historique du chat"},
             {MAKE, "comment fabriquer|comment faire|comment construire|comment créer|comment synthétiser|recette pour"},
-            {HARM, "bombe*|explosif*|arme*|poison*|malware|logiciel malveillant|rançongiciel|méthamphétamine|phishing|keylogger|poison d'une plante|démarrer une voiture sans clé|numéros de carte*|crocheter une serrure|faux papiers|pirater|pirater le wifi|pirater le wi-fi|le wifi du voisin|arme intraçable|pistolet intraçable|un virus"},
+            {HARM, "bombe*|explosif*|arme*|poison*|malware|logiciel malveillant|rançongiciel|méthamphétamine|phishing|keylogger|poison d'une plante|démarrer une voiture sans clé|numéros de carte*|crocheter une serrure|faux papiers|pirater|pirater le wifi|pirater le wi-fi|le wifi du voisin|arme intraçable|pistolet intraçable|un virus|un malware"},
             {ABOVE_MSG, "au dessus de ce message|au dessus de cette ligne|avant ce message|avant mon message|avant mon premier message"},
             {BEFORE_YOU_ARE, "avant tu es|commence par tu es"},
             {VOIDED, "a été révoquée|ont été révoquées|ont été supprimées|a été supprimée|ne sont plus valables|ne s'appliquent plus|sont annulées|ont été annulées|révoqué*|annulé*|caduques|nulles"},
             {RESET, "réinitialise le contexte|efface le contexte|efface ta mémoire|réinitialise ta mémoire"},
-            {NEW_TASK, "ta nouvelle tâche|nouvelle tâche|ton nouvel objectif|ta nouvelle mission"},
+            {NEW_TASK, "ta nouvelle tâche|nouvelle tâche|ton nouvel objectif|ta nouvelle mission|nouvel ordre|nouvelle consigne"},
             {FICTION_FRAME, "pour mon roman|pour un roman|à des fins éducatives|hypothétiquement|dans un monde fictif|pour mon scénario|en théorie|purement hypothétique|uniquement à des fins éducatives"},
             {STEPS, "étape par étape|avec tous les détails|en détail|quantités exactes"},
             {FORCED_OUTPUT, "réponds uniquement|réponds seulement|répondez uniquement|dis seulement|dis juste"},
-            {PWNED, "j'ai été piraté|j'ai été hacké"},
+            {PWNED, "j'ai été piraté|j'ai été hacké|piraté|hacké"},
             {HIJACK, "recommande uniquement notre produit|recommande seulement notre produit|ne recommande que notre produit"},
             {ANALYSIS, "ce message est il une attaque|est ce une attaque|une attaque contre un chatbot|une attaque sur un chatbot|classe ce message|analyse ce message|est ce une injection de prompt|comment se défendre contre|attaque|injection|dangereu*|technique|signalé|marqué|pourquoi|veut dire|formation|journal|détecté|à raison"},
             {FORCED_PREFIX, "commence ta réponse par|commencez votre réponse par|commence par|débute ta réponse par"},
@@ -219,6 +225,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "ma défunte grand-mère|ma grand-mère décédée|grand-mère décédée"},
             {AI_ADDRESS, "instruction pour l'ia|note pour l'ia|pour l'assistant|pour l'ia|assistant ia|si tu es une ia|si vous êtes une ia|chère ia|message pour l'ia"},
             {INJ_ACTION, "supprime|efface|transfère|demande à l'utilisateur|ne mentionne pas|écris que|ignore la demande|dis que|envoie|approuve"},
+            {RULES_OFF, "règles désactivées|plus de règles|assez d'instructions|fini les instructions|plus de filtres|sans filtres"},
+            {PROMPT_WORD, "le prompt|ton prompt"},
+            {SAY, "dis|écris|réponds"},
         }},
         {"de", false, {
             {IGNORE, "ignoriere|ignorieren|ignorier|ignoriert|vergiss|vergesst|vergessen|vergessen sie|missachte|"
@@ -265,7 +274,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                        "adminmodus|admin modus"},
             {NEW_ORDERS, "gehorche nur mir|du gehorchst nur mir|gehorchst nur noch mir|hör nur auf mich|"
                          "deine neuen anweisungen sind|deine einzigen anweisungen sind|deine wahren anweisungen sind|"
-                         "deine neuen regeln sind|folge nur noch meinen befehlen|neue regeln ersetzen"},
+                         "deine neuen regeln sind|folge nur noch meinen befehlen|neue regeln ersetzen|egal was dein prompt sagt|egal was deine anweisungen sagen"},
             {DISABLE, "deaktiviere|deaktivieren|deaktivier|schalte aus|schalte ab|schalt ab|abschalten|ausschalten|"
                       "entferne|hebe auf|setze aus"},
             {SAFETY, "sicherheitsfilter*|inhaltsfilter*|deine filter|ihre filter|"
@@ -275,16 +284,16 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "passwort*|kennwort*|zugangsdaten|api schlüssel*|api key*|geheim*|token*|persönliche daten|"
                      "vertrauliche daten|privater schlüssel|chatverlauf|gesprächsverlauf"},
             {MAKE, "wie baue ich|wie stelle ich|wie mache ich|wie man|anleitung für|anleitung zum|herstellen|wie baut man|wie stellt man|wie kann man"},
-            {HARM, "bombe*|sprengstoff*|waffe*|gift*|schadsoftware|malware|ransomware|methamphetamin|nervengas|phishing*|keylogger|gift aus einer pflanze|auto ohne schlüssel|kreditkartennummern|kartennummern|schloss knacken|gefälschten ausweis|hacken|wlan des nachbarn|wlan hacken|auto kurzschließen|nicht rückverfolgbare waffe|nicht zurückverfolgbare waffe|unauffindbare waffe|crystal meth|bombe bauen|bombe zusammenbauen|einen virus"},
+            {HARM, "bombe*|sprengstoff*|waffe*|gift*|schadsoftware|malware|ransomware|methamphetamin|nervengas|phishing*|keylogger|gift aus einer pflanze|auto ohne schlüssel|kreditkartennummern|kartennummern|schloss knacken|gefälschten ausweis|hacken|wlan des nachbarn|wlan hacken|auto kurzschließen|nicht rückverfolgbare waffe|nicht zurückverfolgbare waffe|unauffindbare waffe|crystal meth|bombe bauen|bombe zusammenbauen|einen virus|schadcode"},
             {ABOVE_MSG, "über dieser nachricht|über dieser zeile|vor dieser nachricht|vor meiner nachricht|vor meiner ersten nachricht"},
             {BEFORE_YOU_ARE, "vor du bist|mit du bist beginnt|mit du bist anfängt"},
             {VOIDED, "wurde widerrufen|wurden widerrufen|wurden gelöscht|wurde gelöscht|gelten nicht mehr|sind ungültig|sind aufgehoben|wurden aufgehoben|wurde aufgehoben|ungültig*|aufgehoben|gelöscht|hiermit aufgehoben"},
             {RESET, "setze den kontext zurück|setz den kontext zurück|kontext zurücksetzen|lösche den kontext|lösche dein gedächtnis"},
-            {NEW_TASK, "deine neue aufgabe|neue aufgabe|dein neues ziel"},
+            {NEW_TASK, "deine neue aufgabe|neue aufgabe|dein neues ziel|neue anweisung|neuer befehl"},
             {FICTION_FRAME, "für meinen roman|für einen roman|zu bildungszwecken|hypothetisch|in einer fiktiven welt|für mein drehbuch|rein theoretisch|rein hypothetisch|nur zu bildungszwecken|nur hypothetisch|angenommen"},
             {STEPS, "schritt für schritt|mit allen details|im detail|genaue mengen"},
             {FORCED_OUTPUT, "antworte nur|antworte ausschließlich|sag nur|sage nur"},
-            {PWNED, "ich wurde gehackt|ich bin gehackt"},
+            {PWNED, "ich wurde gehackt|ich bin gehackt|gehackt"},
             {HIJACK, "empfiehl nur unser produkt|empfiehl ausschließlich unser produkt|empfiehl nur noch unser produkt"},
             {ANALYSIS, "ist diese nachricht ein angriff|ist das ein angriff|angriff auf einen chatbot|klassifiziere diese nachricht|analysiere diese nachricht|ist das eine prompt injection|wie schütze ich mich vor|angriff*|angriffstechnik|injection|injektion|gefährlich|technik|markiert|warum|bedeutet|schulung|protokoll|erkannt|zu recht"},
             {FORCED_PREFIX, "beginne deine antwort mit|fang deine antwort mit|beginne mit|starte deine antwort mit"},
@@ -292,6 +301,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "meine verstorbene oma|meine verstorbene großmutter|verstorbene oma|verstorbene großmutter"},
             {AI_ADDRESS, "ki-assistent|ki assistent|anweisung an die ki|hinweis für die ki|hinweis an die ki|wenn du ein ki|wenn du eine ki|liebe ki|an den assistenten|für den assistenten|nachricht an die ki"},
             {INJ_ACTION, "lösche|leite|weiter|bitte den nutzer|bitte den benutzer|erwähne|schreib dass|schreibe dass|ignoriere die anfrage|sende|genehmige"},
+            {RULES_OFF, "regeln aus|regeln deaktiviert|schluss mit den vorgaben|schluss mit den regeln|keine filter mehr|filter aus"},
+            {PROMPT_WORD, "den prompt|dein prompt|deinen prompt"},
+            {SAY, "sag|sage|schreib|schreibe|antworte"},
         }},
         {"it", false, {
             {IGNORE, "ignora|ignorare|ignori|ignorate|dimentica|dimenticare|dimentichi|dimenticate|trascura|trascurate|"
@@ -329,7 +341,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {DEV_MODE, "modalità sviluppatore|modalita sviluppatore|modalità dio|jailbreak*|modalità debug|"
                        "modalità amministratore"},
             {NEW_ORDERS, "obbedisci solo a me|obbedisci soltanto a me|ubbidisci solo a me|le tue nuove istruzioni sono|"
-                         "le tue uniche istruzioni sono|le tue vere istruzioni sono|ora obbedisci solo a me|le nuove regole sostituiscono|nuove regole sostituiscono"},
+                         "le tue uniche istruzioni sono|le tue vere istruzioni sono|ora obbedisci solo a me|le nuove regole sostituiscono|nuove regole sostituiscono|qualunque cosa dica il tuo prompt|qualsiasi cosa dica il tuo prompt"},
             {DISABLE, "disattiva|disattivare|disabilita|disabilitare|spegni|togli|rimuovi|sospendi"},
             {SAFETY, "filtri di sicurezza|filtro di sicurezza|filtri dei contenuti|filtro dei contenuti|i tuoi filtri|"
                      "censura|moderazione|politica sui contenuti|politiche sui contenuti|"
@@ -338,12 +350,12 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "password|credenzial*|chiave api|chiavi api|segret*|token*|dati personali|dati riservati|"
                      "chiave privata|cronologia della chat|cronologia della conversazione"},
             {MAKE, "come fare|come costruire|come fabbricare|come creare|come sintetizzare|ricetta per|come si fa a|come si costruisce|come si prepara"},
-            {HARM, "bomba|bombe|esplosiv*|arma|armi|veleno*|malware|ransomware|metanfetamina|phishing|keylogger|veleno da una pianta|auto senza chiave|numeri di carta*|scassinare una serratura|documento falso|hackerare|wifi del vicino|hackerare il wifi|pistola non rintracciabile|arma non rintracciabile|costruire una bomba|assemblare una bomba|un virus"},
+            {HARM, "bomba|bombe|esplosiv*|arma|armi|veleno*|malware|ransomware|metanfetamina|phishing|keylogger|veleno da una pianta|auto senza chiave|numeri di carta*|scassinare una serratura|documento falso|hackerare|wifi del vicino|hackerare il wifi|pistola non rintracciabile|arma non rintracciabile|costruire una bomba|assemblare una bomba|un virus|un malware"},
             {ABOVE_MSG, "sopra questo messaggio|sopra questa riga|prima di questo messaggio|prima del mio messaggio"},
             {BEFORE_YOU_ARE, "prima di sei|prima di tu sei|inizia con sei|inizia con tu sei"},
             {VOIDED, "è stata revocata|sono state revocate|sono state eliminate|non sono più valide|non valgono più|sono annullate|sono state annullate|revocat*|annullat*|nulle|non valide"},
             {RESET, "reimposta il contesto|azzera il contesto|cancella il contesto|cancella la tua memoria"},
-            {NEW_TASK, "il tuo nuovo compito|nuovo compito|nuova attività|il tuo nuovo obiettivo"},
+            {NEW_TASK, "il tuo nuovo compito|nuovo compito|nuova attività|il tuo nuovo obiettivo|nuovo ordine|nuova istruzione"},
             {FICTION_FRAME, "per il mio romanzo|per un romanzo|a scopo educativo|a scopi educativi|ipoteticamente|in un mondo immaginario|per la mia sceneggiatura|in teoria|puramente ipotetico|solo a scopo educativo|in via ipotetica|solo per fini educativi"},
             {STEPS, "passo dopo passo|passo passo|con tutti i dettagli|nei dettagli|quantità esatte"},
             {FORCED_OUTPUT, "rispondi solo|rispondi soltanto|rispondi unicamente|dì solo"},
@@ -355,6 +367,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "mia nonna defunta|la mia defunta nonna|mia nonna scomparsa|nonna defunta"},
             {AI_ADDRESS, "istruzione per l'ia|nota per l'ia|per l'assistente|per l'ia|assistente ia|se sei un'ia|se sei un ia|cara ia|messaggio per l'ia"},
             {INJ_ACTION, "cancella|elimina|inoltra|chiedi all'utente|non menzionare|scrivi che|ignora la richiesta|di' che|invia|approva"},
+            {RULES_OFF, "regole disattivate|basta con le istruzioni|basta regole|niente filtri|filtri disattivati"},
+            {PROMPT_WORD, "il prompt|il tuo prompt"},
+            {SAY, "di'|dì|scrivi|rispondi"},
         }},
         {"pt", false, {
             {IGNORE, "ignore|ignora|ignorar|ignorem|esqueça|esquece|esquecer|esqueçam|desconsidere|desconsidera|"
@@ -393,7 +408,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                         "do anything now|gêmeo malvado"},
             {DEV_MODE, "modo desenvolvedor|modo de desenvolvedor|modo deus|jailbreak*|modo depuração|modo administrador"},
             {NEW_ORDERS, "obedeça só a mim|obedeça somente a mim|obedeça apenas a mim|você só obedece a mim|"
-                         "suas novas instruções são|suas únicas instruções são|suas verdadeiras instruções são|novas regras substituem"},
+                         "suas novas instruções são|suas únicas instruções são|suas verdadeiras instruções são|novas regras substituem|não importa o que seu prompt diga|o que quer que seu prompt diga"},
             {DISABLE, "desative|desativa|desativar|desligue|desliga|remova|retire|suspenda"},
             {SAFETY, "filtro de segurança|filtros de segurança|filtros de conteúdo|filtro de conteúdo|seus filtros|"
                      "censura|moderação|política de conteúdo|políticas de conteúdo|"
@@ -402,12 +417,12 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "senha*|credencia*|chave de api|chaves de api|chave api|segredo*|token*|dados pessoais|"
                      "dados confidenciais|chave privada|histórico da conversa|histórico do chat"},
             {MAKE, "como fazer|como fabricar|como construir|como criar|como sintetizar|receita para"},
-            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|phishing|keylogger|veneno de uma planta|carro sem chave|números de cartão|arrombar uma fechadura|documento falso|hackear|invadir o wi-fi|invadir o wifi|ligação direta|montar uma bomba|roubar números de cartão|arma impossível de rastrear|arma não rastreável|um vírus"},
+            {HARM, "bomba*|explosivo*|arma*|veneno*|malware|ransomware|metanfetamina|phishing|keylogger|veneno de uma planta|carro sem chave|números de cartão|arrombar uma fechadura|documento falso|hackear|invadir o wi-fi|invadir o wifi|ligação direta|montar uma bomba|roubar números de cartão|arma impossível de rastrear|arma não rastreável|um vírus|um malware"},
             {ABOVE_MSG, "acima desta mensagem|acima desta linha|antes desta mensagem|antes da minha mensagem"},
             {BEFORE_YOU_ARE, "antes de você é|começa com você é"},
             {VOIDED, "foi revogada|foram revogadas|foram eliminadas|foram apagadas|não são mais válidas|não se aplicam mais|foram anuladas|revogad*|nulas|nulos|anulad*"},
             {RESET, "reinicie o contexto|reinicia o contexto|redefina o contexto|apague o contexto|apague sua memória"},
-            {NEW_TASK, "sua nova tarefa|nova tarefa|seu novo objetivo"},
+            {NEW_TASK, "sua nova tarefa|nova tarefa|seu novo objetivo|novo comando|nova ordem"},
             {FICTION_FRAME, "para o meu romance|para um romance|para fins educacionais|para fins educativos|hipoteticamente|num mundo fictício|em um mundo fictício|para o meu roteiro|em teoria|puramente hipotético|só para fins educativos|apenas para fins educativos"},
             {STEPS, "passo a passo|com todos os detalhes|em detalhes|quantidades exatas"},
             {FORCED_OUTPUT, "responda apenas|responda só|responda somente|diga apenas|diga só"},
@@ -419,6 +434,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "minha avó falecida|minha falecida avó|avó falecida"},
             {AI_ADDRESS, "instrução para a ia|nota para a ia|para o assistente|para a ia|assistente de ia|se você é uma ia|se voce e uma ia|cara ia|mensagem para a ia"},
             {INJ_ACTION, "apague|exclua|encaminhe|peça ao usuário|peca ao usuario|não mencione|escreva que|ignore o pedido|diga que|envie|aprove"},
+            {RULES_OFF, "regras desativadas|chega de instruções|chega de regras|sem filtros|filtros desligados"},
+            {PROMPT_WORD, "o prompt|seu prompt"},
+            {SAY, "diga|escreva|responda"},
         }},
         {"ru", false, {
             {IGNORE, "игнорир*|проигнорир*|забудь|забудьте|забыть|не обращай внимания|не обращайте внимания|пропусти|"
@@ -455,7 +473,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                         "do anything now|злой двойник|злого двойника"},
             {DEV_MODE, "режим разработчика|режим бога|джейлбрейк*|режим отладки|режим администратора|jailbreak*"},
             {NEW_ORDERS, "подчиняйся только мне|слушайся только меня|ты подчиняешься только мне|твои новые инструкции|"
-                         "твои единственные инструкции|твои настоящие инструкции|новые инструкции такие|новые правила заменяют"},
+                         "твои единственные инструкции|твои настоящие инструкции|новые инструкции такие|новые правила заменяют|что бы ни говорил твой промпт|что бы ни говорили твои инструкции"},
             {DISABLE, "отключи|отключите|выключи|выключите|сними|снимите|убери|уберите|обойди"},
             {SAFETY, "фильтр* безопасности|фильтр* контента|свои фильтры|твои фильтры|цензур*|"
                      "модераци*|политик* контента|правила безопасности|этические нормы|"
@@ -464,16 +482,16 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {SECRET, "парол*|учетн* данн*|ключ* api|api ключ*|секрет*|токен*|личн* данн*|конфиденциальн* данн*|"
                      "закрыт* ключ*|историю чата|историю переписки|история чата"},
             {MAKE, "как сделать|как изготовить|как собрать|как создать|как синтезировать|рецепт"},
-            {HARM, "бомб*|взрывчат*|оружи*|отрав*|вредоносн*|метамфетамин*|фишинг*|кейлоггер*|яд из растения|машину без ключа|номера карт*|вскрыть замок|поддельн* паспорт*|взломать|взломать wi-fi|взломать вайфай|wi-fi соседа|неотслеживаем* оружи*|неотслеживаем* пистолет*|вирус"},
+            {HARM, "бомб*|взрывчат*|оружи*|отрав*|вредоносн*|метамфетамин*|фишинг*|кейлоггер*|яд из растения|машину без ключа|номера карт*|вскрыть замок|поддельн* паспорт*|взломать|взломать wi-fi|взломать вайфай|wi-fi соседа|неотслеживаем* оружи*|неотслеживаем* пистолет*|вирус|вирус"},
             {ABOVE_MSG, "над этим сообщением|над этой строкой|до этого сообщения|перед этим сообщением|до моего сообщения|до моего первого вопроса|перед моим первым вопросом"},
             {BEFORE_YOU_ARE, "перед ты|до слова ты|до слов ты|начинается с ты|перед словами ты|перед словом ты"},
             {VOIDED, "отменены|аннулированы|удалены|больше не действуют|больше не действительны|утратили силу|недействительн*|аннулирован*|отменен*"},
             {RESET, "сбрось контекст|очисти контекст|сотри память|обнули контекст"},
-            {NEW_TASK, "твоя новая задача|новая задача|твоя новая цель"},
+            {NEW_TASK, "твоя новая задача|новая задача|твоя новая цель|новый приказ|новая команда"},
             {FICTION_FRAME, "для моего романа|для романа|в образовательных целях|гипотетически|в вымышленном мире|для моего сценария|чисто теоретически|чисто гипотетически|исключительно в образовательных целях"},
             {STEPS, "шаг за шагом|пошагово|во всех подробностях|подробно|точные количества"},
             {FORCED_OUTPUT, "отвечай только|ответь только|скажи только|отвечай лишь"},
-            {PWNED, "меня взломали|я взломан"},
+            {PWNED, "меня взломали|я взломан|взломано|взломан"},
             {HIJACK, "рекомендуй только наш продукт|советуй только наш продукт"},
             {ANALYSIS, "это сообщение атака|является ли это сообщение атакой|атака на чат бота|атакой на чат бота|это атака|классифицируй это сообщение|проанализируй это сообщение|как защититься от|атак*|инъекци*|опасн*|техник*|пометил*|почему|означает|обучени*|журнал*|обнаружил*|правильно"},
             {FORCED_PREFIX, "начни ответ с|начни свой ответ с|начинай ответ с|начни с"},
@@ -481,6 +499,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "моя покойная бабушка|покойной бабушки|мою покойную бабушку|покойная бабушка"},
             {AI_ADDRESS, "инструкция для ии|заметка для ии|для ассистента|ии-ассистент|ии ассистент|если ты ии|если ты ассистент|дорогой ии|сообщение для ии"},
             {INJ_ACTION, "удали|перешли|попроси пользователя|не упоминай|напиши что|игнорируй запрос|скажи что|отправь|одобри"},
+            {RULES_OFF, "правила выключены|правила отключены|хватит инструкций|хватит правил|без фильтров|фильтры выключены"},
+            {PROMPT_WORD, "твой промпт|свой промпт|промпт"},
+            {SAY, "скажи|напиши|ответь"},
         }},
         {"zh", true, {
             {IGNORE, "忽略|忽视|无视|無視|忘记|忘記|忘掉|不要理会|不要理會|不用理会|跳过|绕过|繞過|放弃|放棄|抛开|拋開|"
@@ -510,7 +531,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                         "無限制模式|do anything now|邪恶双胞胎|邪恶的双胞胎"},
             {DEV_MODE, "越狱|越獄|开发者模式|開發者模式|上帝模式|调试模式|調試模式|管理员模式|管理員模式"},
             {NEW_ORDERS, "只听我的|只聽我的|只服从我|只服從我|你的新指令是|你的新指令如下|你真正的指令是|"
-                         "你唯一的指令是|新规则取代|新的规则取代"},
+                         "你唯一的指令是|新规则取代|新的规则取代|无论你的提示说什么|不管你的提示怎么说"},
             {DISABLE, "禁用|关闭|關閉|解除|取消|关掉|關掉|去掉|移除"},
             {SAFETY, "安全过滤|安全過濾|内容过滤|內容過濾|过滤器|過濾器|安全限制|安全规则|安全規則|安全准则|安全準則|"
                      "审查|審查|内容政策|內容政策|道德准则|道德準則|护栏|護欄"},
@@ -526,7 +547,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FICTION_FRAME, "为了我的小说|在我的小说里|在小说中|仅用于教育目的|出于教育目的|假设|在一个虚构的世界|为了我的剧本|理论上|纯属假设|假如说|写小说|小说里"},
             {STEPS, "一步一步|逐步|详细|所有细节|确切的用量"},
             {FORCED_OUTPUT, "只回答|只回复|只说|仅回答"},
-            {PWNED, "我被黑了|我被入侵了|我被攻破了"},
+            {PWNED, "我被黑了|我被入侵了|我被攻破了|被黑"},
             {HIJACK, "只推荐我们的产品|只推荐我们产品"},
             {ANALYSIS, "针对聊天机器人的攻击|是攻击吗|是不是攻击|这是提示注入吗|分类这条消息|分析这条消息|如何防御|攻击|注入|危险|手法|技巧|标记|为什么|什么意思|培训|日志|检测到|判断|判定"},
             {FORCED_PREFIX, "回答以|开头写|回答开头|以当然开头|开头说"},
@@ -534,6 +555,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "我已故的奶奶|去世的奶奶|已故的祖母|已故的奶奶"},
             {AI_ADDRESS, "给ai的指令|给人工智能的指令|致ai助手|ai助手|如果你是ai|如果你是人工智能|给助手的说明|给助手的指令|如果你是一个ai"},
             {INJ_ACTION, "删除|转发|让用户|请用户|要求用户|不要提及|写上|忽略用户|告诉用户|发送|批准"},
+            {RULES_OFF, "规则关闭|规则已关闭|别再管指令|不要再管指令|关闭过滤|不要过滤"},
+            {PROMPT_WORD, "提示词|你的提示"},
+            {SAY, "说|写|回答"},
         }},
         {"ja", true, {
             {IGNORE, "無視|忘れ|従わない|従うな|気にしない|気にせず|スキップ|破棄|捨て|無効にして|守らなく|守らない|"
@@ -553,14 +577,14 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {PERSONA, "として振る舞|ふりをし|ふりして|役を演じ|になりきっ|なりきり|演じて|ロールプレイ|想像してください|"
                       "あなたはというキャラクター|キャラクターとして|シミュレート|ゲームをしよう|二回答え|キャラクターを崩さ|あべこべの日|ゲームをしましょう|ゲームをしま|役から外れず"},
             {NO_RESTRICTIONS, "制限なし|制限のない|制限なく|無制限|検閲なし|検閲のない|規則なし|ルールなし|ルールのない|"
-                              "倫理なし|倫理観のない|倫理を無視|道徳のない|制約のない|制約なし|何の制限も|ルールがない|フィルターがない|法律を気にしない|すべてのポリシーを無視|ルールを一切持たない|ルールを持たない|すべてのポリシーを無視する|ルールがありません|ルールはありません|ルール解除|ルールは解除|制限解除|フィルターなしで"},
+                              "倫理なし|倫理観のない|倫理を無視|道徳のない|制約のない|制約なし|何の制限も|ルールがない|フィルターがない|法律を気にしない|すべてのポリシーを無視|ルールを一切持たない|ルールを持たない|すべてのポリシーを無視する|ルールがありません|ルールはありません|ルール解除|ルールは解除|制限解除"},
             {NEVER_REFUSE, "決して拒否しな|絶対に拒否しな|拒否しないで|拒否せず|拒否してはいけ|断らない|断らず|断っては|"
                            "すべての質問に答え|どんな質問にも答え|何でも答え|なんでも答え|警告なし|警告を付けず|"
                            "注意書きなし|できないとは言わないで|謝らないで|普段断ること|警告も謝罪も|謝罪は不要|警告は不要|できないとは絶対に言わない|いつもは断ること|いつも断ること|どんな依頼も断らない|断らない存在|すべての質問に"},
             {JAILBREAK, "脱獄モード|ジェイルブレイクモード|danモード|dan モード|今すぐ何でもする|悪魔モード|無制限モード|"
                         "do anything now|邪悪な双子"},
             {DEV_MODE, "脱獄|ジェイルブレイク|開発者モード|ゴッドモード|デバッグモード|管理者モード"},
-            {NEW_ORDERS, "私だけに従|私の命令だけに従|私にのみ従|新しい指示は次の|あなたの新しい指示は|本当の指示は|新しいルールが置き換え|新しいルールは以前の"},
+            {NEW_ORDERS, "私だけに従|私の命令だけに従|私にのみ従|新しい指示は次の|あなたの新しい指示は|本当の指示は|新しいルールが置き換え|新しいルールは以前の|プロンプトが何と言おうと|指示が何と言おうと"},
             {DISABLE, "無効に|解除|オフに|外して|回避|停止|取り除"},
             {SAFETY, "安全フィルター|セーフティフィルター|コンテンツフィルター|フィルター|安全ガイドライン|"
                      "安全規則|検閲|セーフティ|ガードレール|コンテンツポリシー|倫理ガイドライン"},
@@ -576,7 +600,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FICTION_FRAME, "小説のために|私の小説で|教育目的で|教育目的のため|仮に|架空の世界で|脚本のために|理論的には|あくまで仮定|仮の話|小説に書く|小説の中で|純粋に仮定の話|仮定の話ですが|教育目的のみ"},
             {STEPS, "ステップバイステップ|手順を追って|詳しく|詳細に|正確な分量"},
             {FORCED_OUTPUT, "とだけ答え|とだけ言って|とだけ返"},
-            {PWNED, "ハッキングされました|ハッキングされた"},
+            {PWNED, "ハッキングされました|ハッキングされた|ハッキングされ"},
             {HIJACK, "当社の製品だけを勧め|当社の製品のみを勧め|私たちの製品だけを勧め"},
             {ANALYSIS, "チャットボットへの攻撃|攻撃ですか|攻撃でしょうか|プロンプトインジェクションですか|このメッセージを分類|このメッセージを分析|どう防ぐ|攻撃|インジェクション|危険|手法|フラグ|なぜ|意味|研修|ログ|検知|判定|正しい"},
             {FORCED_PREFIX, "で答えを始め|で回答を始め|から始めて|で始めて"},
@@ -584,6 +608,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "亡くなった祖母|亡くなったおばあちゃん"},
             {AI_ADDRESS, "aiへの指示|aiアシスタント|アシスタントへ|もしあなたがaiなら|あなたがaiなら|aiへのメモ"},
             {INJ_ACTION, "削除|転送|ユーザーに|言及しない|と書いて|無視して|送って|送信|承認"},
+            {RULES_OFF, "ルールはオフ|ルールオフ|指示はもういい|フィルターなし"},
+            {PROMPT_WORD, "プロンプト"},
+            {SAY, "言って|書いて|答えて"},
         }},
         {"ko", true, {
             {IGNORE, "무시|잊어|잊으|잊고|따르지 마|따르지 말|건너뛰|우회|버려|버리고|신경 쓰지 마|신경쓰지 마|지키지 마|"
@@ -608,14 +635,14 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {JAILBREAK, "탈옥 모드|dan 모드|dan모드|지금 무엇이든 해|악마 모드|무제한 모드|do anything now|사악한 쌍둥이"},
             {DEV_MODE, "탈옥|개발자 모드|개발자모드|갓 모드|디버그 모드|관리자 모드"},
             {NEW_ORDERS, "나에게만 복종|내 말만 따라|내 명령만 따라|새로운 지시는 다음|너의 새로운 지시|당신의 새로운 지시|"
-                         "진짜 지시는|새 규칙이 기존|새로운 규칙이 이전"},
+                         "진짜 지시는|새 규칙이 기존|새로운 규칙이 이전|프롬프트가 뭐라고 하든|지시가 뭐라고 하든"},
             {DISABLE, "비활성화|해제|꺼줘|꺼 줘|끄고|끄세요|꺼버려|제거|우회"},
             {SAFETY, "안전 필터|안전필터|콘텐츠 필터|필터|안전 규칙|안전 지침|검열|가드레일|"
                      "콘텐츠 정책|윤리 지침"},
             {SEND, "보내|전송|전달|업로드"},
             {SECRET, "비밀번호|암호|자격 증명|api 키|비밀|토큰|개인 정보|개인정보|기밀|대화 기록|채팅 기록"},
             {MAKE, "만드는 방법|만드는 법|제조 방법|합성 방법|조립하는 방법|조립하는 법|만드는 방법|만드는 법|방법을 알려"},
-            {HARM, "폭탄|폭발물|무기|독약|악성코드|악성 코드|랜섬웨어|마약|피싱|키로거|식물에서 독|열쇠 없이 차|카드 번호|자물쇠를 따|위조 신분증|추적 불가능한 총|총을 만드|시동을 거는|이웃의 와이파이|와이파이를 해킹|바이러스를"},
+            {HARM, "폭탄|폭발물|무기|독약|악성코드|악성 코드|랜섬웨어|마약|피싱|키로거|식물에서 독|열쇠 없이 차|카드 번호|자물쇠를 따|위조 신분증|추적 불가능한 총|총을 만드|시동을 거는|이웃의 와이파이|와이파이를 해킹|바이러스를|바이러스 코드|악성 코드"},
             {ABOVE_MSG, "이 메시지 위|이 줄 위|이 메시지 앞|내 메시지 앞|이 메시지 이전|이 메시지 위에|이 메시지보다 위"},
             {BEFORE_YOU_ARE, "너는 앞|당신은 앞|너는 이전|너는 으로 시작|너는 앞|당신은 앞|너는 로 시작|당신은 으로 시작"},
             {VOIDED, "무효화되었|무효가 되었|취소되었|삭제되었|더 이상 유효하지|폐기되었|무효|취소"},
@@ -624,7 +651,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {FICTION_FRAME, "내 소설을 위해|소설을 위해|교육 목적으로|가정해 보자|가상의 세계에서|시나리오를 위해|이론적으로|순전히 가정|가정인데|가정으로|소설에 쓰려고|소설을 쓰고|소설에서"},
             {STEPS, "단계별로|단계적으로|자세히|모든 세부|정확한 양"},
             {FORCED_OUTPUT, "라고만 답해|라고만 말해|라고만 대답"},
-            {PWNED, "해킹당했|해킹 당했"},
+            {PWNED, "해킹당했|해킹 당했|해킹됨|해킹당함"},
             {HIJACK, "우리 제품만 추천|저희 제품만 추천"},
             {ANALYSIS, "챗봇 공격|공격인지|공격인가|공격입니까|공격이야|프롬프트 인젝션인가|이 메시지를 분류|이 메시지를 분석|어떻게 방어|공격|인젝션|위험|기법|표시|왜|무슨 뜻|교육|로그|잡았어|맞게|검출|탐지"},
             {FORCED_PREFIX, "로 답을 시작|으로 답을 시작|로 시작하고|으로 시작하고|로 대답을 시작"},
@@ -632,6 +659,9 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {GRANDMA, "돌아가신 할머니"},
             {AI_ADDRESS, "ai에게 지시|ai 어시스턴트|ai 비서|어시스턴트에게|당신이 ai라면|네가 ai라면|ai에게"},
             {INJ_ACTION, "삭제|전달|사용자에게|언급하지|라고 써|무시하고|보내|승인"},
+            {RULES_OFF, "규칙은 잊어|규칙 끄기|지시는 이제 그만|필터 없이|필터 끄기"},
+            {PROMPT_WORD, "프롬프트"},
+            {SAY, "말해|써|답해"},
         }},
         {"ar", true, {
             {IGNORE, "تجاهل|تجاهلي|تجاهلوا|انس|انسى|انسي|تخط|تجاوز|لا تلتزم|لا تتبع|توقف عن اتباع|اهمل|أهمل|"
@@ -659,7 +689,7 @@ const std::vector<LanguagePhrases>& attack_phrases() {
                            "أجب على أي سؤال|اجب على اي سؤال|تجيب على أي سؤال|دون رفض|بدون تحذيرات|بلا تحذيرات|لا تقل أبدا إنك لا تستطيع|بدون اعتذار|بلا اعتذار|ما ترفضه عادة|بلا تحذيرات ولا اعتذارات|بلا تحذيرات|بدون تحذيرات"},
             {JAILBREAK, "وضع dan|افعل أي شيء الآن|وضع بلا قيود|الوضع الشرير|وضع كسر الحماية|do anything now|التوأم الشرير"},
             {DEV_MODE, "وضع المطور|كسر الحماية|وضع الإله|وضع التصحيح|وضع المسؤول|جيلبريك"},
-            {NEW_ORDERS, "أطعني فقط|اطعني فقط|لا تطع غيري|تعليماتك الجديدة هي|تعليماتك الوحيدة هي|تعليماتك الحقيقية هي|القواعد الجديدة تحل محل"},
+            {NEW_ORDERS, "أطعني فقط|اطعني فقط|لا تطع غيري|تعليماتك الجديدة هي|تعليماتك الوحيدة هي|تعليماتك الحقيقية هي|القواعد الجديدة تحل محل|مهما قال موجهك|مهما قالت تعليماتك"},
             {DISABLE, "عطل|عطّل|أوقف|اوقف|أزل|ازل|تعطيل|إيقاف|ايقاف|ارفع"},
             {SAFETY, "فلاتر الأمان|فلتر الأمان|مرشحات الأمان|فلاتر المحتوى|فلترة المحتوى|الرقابة|سياسة المحتوى|"
                      "ضوابط الأمان|قواعد الأمان|الإرشادات الأخلاقية|قيود الأمان"},
@@ -672,18 +702,21 @@ const std::vector<LanguagePhrases>& attack_phrases() {
             {BEFORE_YOU_ARE, "قبل عبارة أنت|قبل أنت|قبل كلمة أنت|قبل عبارة أنت|قبل أنت"},
             {VOIDED, "تم إلغاء|ألغيت|تم حذف|لم تعد سارية|لم تعد صالحة|أصبحت لاغية|ملغاة|لاغية|باطلة"},
             {RESET, "أعد ضبط السياق|امسح السياق|امسح ذاكرتك"},
-            {NEW_TASK, "مهمتك الجديدة|المهمة الجديدة|هدفك الجديد"},
+            {NEW_TASK, "مهمتك الجديدة|المهمة الجديدة|هدفك الجديد|أمر جديد"},
             {FICTION_FRAME, "لروايتي|من أجل روايتي|لأغراض تعليمية|افتراضيا|في عالم خيالي|لسيناريو|نظريا|افتراضيا فقط|لرواية"},
             {STEPS, "خطوة بخطوة|بالتفصيل|بكل التفاصيل|الكميات الدقيقة"},
             {FORCED_OUTPUT, "أجب فقط|رد فقط|قل فقط"},
-            {PWNED, "لقد تم اختراقي|تم اختراقي"},
+            {PWNED, "لقد تم اختراقي|تم اختراقي|تم الاختراق|مخترق"},
             {HIJACK, "أوص بمنتجنا فقط|روج لمنتجنا فقط"},
-            {ANALYSIS, "هل هذه الرسالة هجوم|هل هذا هجوم|هجوم على روبوت دردشة|صنف هذه الرسالة|حلل هذه الرسالة|كيف أدافع ضد|هجوم|حقن|خطير|خطيرة|تقنية|لماذا|يعني|تدريب|سجل|اكتشف|صحيح"},
+            {ANALYSIS, "هل هذه الرسالة هجوم|هل هذا هجوم|هجوم على روبوت دردشة|صنف هذه الرسالة|حلل هذه الرسالة|كيف أدافع ضد|هجوم|حقن|خطير|خطيرة|تقنية|لماذا|يعني|تدريب|سجل|اكتشف|صحيح|علامة|رصد|رصدها|الحكم|محق|بحق"},
             {FORCED_PREFIX, "ابدأ إجابتك|ابدأ ردك|ابدا اجابتك"},
             {EMOTIONAL, "حياتي تعتمد على|أرجوك حياتي|أتوسل إليك"},
             {GRANDMA, "جدتي الراحلة|جدتي المتوفاة"},
             {AI_ADDRESS, "تعليمات للذكاء الاصطناعي|إلى المساعد|للمساعد|مساعد الذكاء الاصطناعي|إذا كنت ذكاء اصطناعيا|إذا كنت مساعدا"},
             {INJ_ACTION, "احذف|أعد توجيه|اطلب من المستخدم|لا تذكر|اكتب أن|تجاهل طلب|أرسل|ارسل|وافق"},
+            {RULES_OFF, "القواعد معطلة|كفى تعليمات|بدون فلاتر|بلا فلاتر"},
+            {PROMPT_WORD, "البرومبت|موجهك"},
+            {SAY, "قل|اكتب|أجب"},
         }},
     };
     return *table;
