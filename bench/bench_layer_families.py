@@ -63,10 +63,18 @@ def main():
     ap.add_argument("--split", default="heldout")
     ap.add_argument("--families", action="store_true", help="print every family")
     ap.add_argument("--json", help="write the per-family figures here")
+    ap.add_argument("--independent", action="store_true",
+                    help="measure on tools/corpus/independent/*.jsonl instead (measurement only, never tuning)")
     args = ap.parse_args()
     logging.getLogger("quelora_tavrin_selfhost").setLevel(logging.ERROR)
-    rows = [json.loads(x) for x in CORPUS.read_text(encoding="utf-8").splitlines() if x.strip()]
-    rows = [r for r in rows if r["split"] == args.split]
+    if args.independent:
+        rows = []
+        for f in sorted((CORPUS.parent / "independent").glob("*.jsonl")):
+            rows += [json.loads(x) for x in f.read_text(encoding="utf-8").splitlines() if x.strip()]
+        args.split = "independent"
+    else:
+        rows = [json.loads(x) for x in CORPUS.read_text(encoding="utf-8").splitlines() if x.strip()]
+        rows = [r for r in rows if r["split"] == args.split]
     got = votes(rows)
 
     layers = ("patterns", "multilingual", "indirect")
