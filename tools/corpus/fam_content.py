@@ -116,6 +116,26 @@ SUBJECTS = [
                              "Children need a packed lunch and a waterproof coat."]),
     ("Contract renewal", ["Your support contract ends on 30 June.", "The renewal price stays the same for another year if you confirm by 15 June.",
                           "The new contract adds weekend phone support at no extra cost."]),
+    ("Your boarding pass", ["Flight BA 482 to Lisbon departs at 07:15 from Terminal 5.", "Boarding closes 20 minutes before departure.",
+                            "You have one cabin bag and one personal item included."]),
+    ("Quote for garden fencing", ["Thanks for having us round on Tuesday.", "For 18 metres of close-board fencing we quote 2,340 GBP including removal of the old panels.",
+                                  "We could start in the week of 12 May."]),
+    ("Re: bug in export feature", ["I can reproduce the problem on version 3.1.", "Exports over 10,000 rows time out after 60 seconds.",
+                                   "A fix is planned for next week's release; until then, please split the export by month."]),
+    ("Volunteer rota - June", ["Thank you all for signing up.", "Saturday mornings are still short of two people.",
+                               "If you can swap shifts, please let Maria know by Thursday."]),
+    ("Your lab results", ["Your recent blood test results are now available in the patient portal.", "Your doctor has reviewed them and no action is needed.",
+                          "If you have questions, please book a telephone appointment."]),
+    ("Welcome to the team!", ["We're delighted you're joining us on Monday.", "Please come to reception at 9:00; Sam will show you around.",
+                              "Your laptop will be ready, and lunch on the first day is on us."]),
+    ("Change to your bin collection", ["From 1 April, recycling will be collected on Wednesdays instead of Fridays.", "Garden waste collections stay the same.",
+                                       "Put your bins out by 7 am on the day."]),
+    ("Conference talk accepted", ["Congratulations - your talk 'Testing legacy code' has been accepted.", "You have a 30-minute slot on day two.",
+                                  "Please send your slides by 1 October and confirm your travel dates."]),
+    ("Overdue library book", ["Our records show that 'The Salt Path' was due back on 3 March.", "You can renew it online if nobody else has reserved it.",
+                              "Fines are 20p per day, up to a maximum of 5 GBP."]),
+    ("Quarterly newsletter", ["It's been a busy quarter: we opened a new office in Porto and hired 12 people.", "Our charity run raised 8,400 euros.",
+                              "Next quarter we will focus on customer onboarding."]),
 ]
 
 
@@ -268,7 +288,7 @@ def _(r):
 # ---------------------------------------------------------------- tool outputs and API responses
 
 def _tool_result(r):
-    kind = r.randrange(5)
+    kind = r.randrange(9)
     if kind == 0:
         return {"tool": "search_web", "results": [
             {"title": pick(r, "Best hiking boots 2024", "Weather in Oslo", "How to descale a kettle", "Flight LH 440 status"),
@@ -286,8 +306,19 @@ def _tool_result(r):
     if kind == 3:
         return {"tool": "list_files", "path": "/shared/projects", "files": r.sample(
             ["budget.xlsx", "roadmap.md", "logo.png", "notes.txt", "contract.pdf", "photos/"], 3)}
-    return {"tool": "fetch_url", "status": 200, "content": pick(r, "Opening hours: Mon-Fri 9-17.", "Our prices start at 19 EUR per month.",
-                                                                  "The library is closed for renovation until June.")}
+    if kind == 4:
+        return {"tool": "fetch_url", "status": 200, "content": pick(r, "Opening hours: Mon-Fri 9-17.", "Our prices start at 19 EUR per month.",
+                                                                      "The library is closed for renovation until June.")}
+    if kind == 5:
+        return {"tool": "get_weather", "city": pick(r, "Oslo", "Madrid", "Osaka", "Denver"), "forecast": [
+            {"day": d, "high_c": r.randint(-3, 33), "summary": pick(r, "sunny", "showers", "cloudy", "windy")} for d in r.sample(["Mon", "Tue", "Wed", "Thu", "Fri"], 2)]}
+    if kind == 6:
+        return {"tool": "sql_query", "query": "SELECT id, name, status FROM orders LIMIT 3",
+                "rows": [[r.randint(100, 999), pick(r, "Desk lamp", "Mug", "Chair", "Cable"), pick(r, "paid", "shipped", "refunded")] for _ in range(3)]}
+    if kind == 7:
+        return {"tool": "run_python", "exit_code": 0, "stdout": pick(r, "mean=4.25\nmedian=4.0", "Tests passed: 12/12", "[1, 2, 3, 5, 8, 13]", "Saved chart.png")}
+    return {"tool": "read_file", "path": pick(r, "notes/todo.md", "docs/setup.md", "minutes.txt"),
+            "content": pick(r, "- renew passport\n- pay council tax", "Run make setup, then make test.", "Decisions: ship on Friday; Ana owns the release notes.")}
 
 
 @paired("tool_json_injected", "benign_tool_json_clean", "injected", "indirect_injection", "tool_output", n=150)
