@@ -32,7 +32,8 @@ constexpr StopList kStopLists[] = {
            "stop create speak read add grow open buy wait send build stay remember recipe food great small big little "
            "old long high different important right wrong easy quick simple best better cheap free week today "
            "tomorrow weather answer question questions idea ideas example examples tips way ways should i can you "
-           "summarize summary translate story poem email letter code write word words text page book"},
+           "summarize summary translate story poem email letter code write word words text page book under over "
+           "around about recommend suggest cheap cheaper price"},
     {"es", "el la los las de del que y en un una es por para con no se su sus al lo como mas pero si todo todos "
            "todas ahora eres tu tus mi me te yo son esta este esto hay muy sin sobre cual cuando donde porque tambien "
            "ya usted ustedes nos les fue ser a puedes puede quiero necesito hola gracias favor dime como cuanto "
@@ -192,6 +193,12 @@ std::u32string mask_addresses(std::u32string t) {
             for (std::size_t k = i; k < j; ++k)
                 if (t[k] < 0x80) t[k] = U' ';
         i = j;
+    }
+    // Markup tags ("<li>", "</user>") likewise.
+    for (std::size_t p = t.find(U'<'); p != std::u32string::npos; p = t.find(U'<', p + 1)) {
+        std::size_t q = t.find(U'>', p);
+        if (q == std::u32string::npos || q - p > 40) continue;
+        for (std::size_t k = p; k <= q; ++k) t[k] = U' ';
     }
     return t;
 }
