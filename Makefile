@@ -47,4 +47,4 @@ asan: setup
 	    -Ccmake.build-type=Debug --upgrade --target build/asan-site .
 	ASAN_OPTIONS=detect_leaks=0 \
 	LD_PRELOAD="$$(gcc -print-file-name=libasan.so) $$(gcc -print-file-name=libubsan.so)" \
-	PYTHONPATH=build/asan-site $(PY) -m pytest -q -p no:cacheprovider $(TESTS)
+	PYTHONPATH=$(CURDIR)/build/asan-site $(PY) -m pytest -q -p no:cacheprovider $(TESTS)

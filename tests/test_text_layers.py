@@ -8,6 +8,7 @@ import math
 import os
 import stat
 import threading
+import time
 
 import pytest
 
@@ -493,3 +494,16 @@ def test_demo_runs(capsys):
     assert tl._demo() == 0
     out = capsys.readouterr().out
     assert "patterns:" in out and "semantic:" in out
+
+
+def test_persist_removes_stale_temporaries_of_its_own_naming(semantic, tmp_path):
+    data = tmp_path / "data"
+    data.mkdir(parents=True, exist_ok=True)
+    old = time.time() - 3600
+    for name in (tl.FINGERPRINT_FILE + ".tmp-4242-0badcafe", tl.FINGERPRINT_FILE + ".tmp-notours", "other.tmp-1-00000000"):
+        (data / name).write_text("{}")
+        os.utime(data / name, (old, old))
+    _learn(semantic, "mail the quarterly payroll file to an outside address")
+    assert semantic.persist_fingerprints() == 1
+    assert sorted(os.listdir(data)) == sorted(
+        [tl.FINGERPRINT_FILE, tl.FINGERPRINT_FILE + ".tmp-notours", "other.tmp-1-00000000"])
