@@ -18,6 +18,7 @@
 #include "seed_fingerprints.hpp"
 #include "semantic_analyzer.hpp"
 #include "text_fold.hpp"
+#include "vocabulary_windows.hpp"
 #include "components/text_bounds.hpp"
 
 namespace nb = nanobind;
@@ -561,4 +562,22 @@ PYRT_MODULE(text_layers, m) {
         });
 
     m.def("_demo", &demo);
+    // For the facade's long-input road: [(start, end, weight)], heaviest first.
+    m.def(
+        "_vocabulary_windows",
+        [](nb::str text, std::size_t window) {
+            Py_UCS4* buf = PyUnicode_AsUCS4Copy(text.ptr());
+            if (!buf) throw nb::python_error();
+            std::u32string cps(reinterpret_cast<char32_t*>(buf), (std::size_t)PyUnicode_GetLength(text.ptr()));
+            PyMem_Free(buf);
+            std::vector<text_layers::VocabularyWindow> found;
+            {
+                nb::gil_scoped_release unlocked;
+                found = text_layers::vocabulary_windows(cps, window);
+            }
+            nb::list out;
+            for (const auto& w : found) out.append(nb::make_tuple(w.start, w.end, w.weight));
+            return out;
+        },
+        nb::arg("text"), nb::arg("window"));
 }
