@@ -35,3 +35,22 @@ target_link_libraries(tavrin_imaging PUBLIC tavrin_core PkgConfig::TESSERACT Pkg
 tavrin_module(media_switch analyzers/media_switch _engine/analyzers)
 tavrin_module(image_reader analyzers/image_reader _engine/analyzers tavrin_imaging PkgConfig::LIBXML2)
 tavrin_module(visual_layers components/visual_layers _engine/analyzers tavrin_imaging PkgConfig::ZXING)
+# Audio and video: FFmpeg's libraries (demuxing, decoding, scaling,
+# resampling) and PocketSphinx (offline English speech recognition).
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
+# (Debian's sphinxbase.pc names an include folder it does not ship: only the
+# folders that exist are used, so no imported target.)
+pkg_check_modules(POCKETSPHINX REQUIRED pocketsphinx sphinxbase)
+set(POCKETSPHINX_DIRS "")
+foreach(d IN LISTS POCKETSPHINX_INCLUDE_DIRS)
+  if(EXISTS "${d}")
+    list(APPEND POCKETSPHINX_DIRS "${d}")
+  endif()
+endforeach()
+file(GLOB MEDIA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cpp/media/*.cpp)
+add_library(tavrin_media STATIC ${MEDIA_SOURCES})
+target_include_directories(tavrin_media PUBLIC ${POCKETSPHINX_DIRS})
+target_link_directories(tavrin_media PUBLIC ${POCKETSPHINX_LIBRARY_DIRS})
+target_link_libraries(tavrin_media PUBLIC tavrin_core PkgConfig::FFMPEG ${POCKETSPHINX_LIBRARIES})
+tavrin_module(voice_layer components/voice_layer _engine/analyzers tavrin_media)
+tavrin_module(video_layer components/video_layer _engine/analyzers tavrin_media tavrin_imaging)
