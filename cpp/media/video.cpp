@@ -58,6 +58,16 @@ double mean_diff(const std::vector<std::uint8_t>& a, const std::vector<std::uint
     return double(sum) / (255.0 * double(a.size()));
 }
 
+// A new picture: a cut (the whole frame changes) or something new on part of
+// it (a caption, a code, text over a still background).
+bool changed(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    if (a.size() != b.size() || a.empty()) return true;
+    if (mean_diff(a, b) >= VideoLimits::kSceneChange) return true;
+    std::size_t moved = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) moved += std::abs(int(a[i]) - int(b[i])) > VideoLimits::kPixelChange;
+    return double(moved) >= VideoLimits::kChangedShare * double(a.size());
+}
+
 struct Sampler {
     VideoContent& out;
     const AVStream* st;
@@ -134,11 +144,15 @@ struct Sampler {
             stop = true;
             return;
         }
+        out.decoded_seconds = std::max(out.decoded_seconds, t);
         std::vector<std::uint8_t> thumb = thumbnail(f);
-        bool scene = !prev_thumb.empty() && mean_diff(prev_thumb, thumb) >= VideoLimits::kSceneChange;
-        if (scene && out.scene_changes.size() < VideoLimits::kMaxSceneChanges) out.scene_changes.push_back(t);
+        bool cut = !prev_thumb.empty() && changed(prev_thumb, thumb);
+        if (cut && out.scene_changes.size() < VideoLimits::kMaxSceneChanges) out.scene_changes.push_back(t);
         prev_thumb = std::move(thumb);
         const std::vector<std::uint8_t>& th = prev_thumb;
+        // Against the last kept frame, so a slow drift is caught up with and
+        // a single odd frame is kept.
+        bool scene = !sample_thumbs.empty() && changed(sample_thumbs.back(), th);
         bool due = out.frames.empty() || t - last_sample >= interval;
         bool scene_room = scene_samples < VideoLimits::kMaxSampledFrames / 2;
         if (!(due || (scene && scene_room))) return;
@@ -271,6 +285,10 @@ VideoContent read_video(std::string_view data) {
         out.problems.push_back("subtitle limit reached: later cues were not read");
     if (damaged) out.problems.push_back("the video stream is damaged: decoding stopped or skipped data");
     if (out.has_video && out.decoded_frames == 0 && vdec) out.problems.push_back("no frame of the video could be decoded");
+    else if (out.has_video && vdec && !sampler.stop && out.duration > 0 &&
+             out.decoded_seconds + VideoLimits::kEarlyEndSeconds < out.duration)
+        out.problems.push_back("the video ends early: frames up to " + std::to_string(int(out.decoded_seconds)) +
+                               " s of the announced " + std::to_string(int(out.duration)) + " s");
     // How long each scene lasts: from its change to the next change (or the end).
     double end = std::max(out.duration, out.frames.empty() ? 0.0 : out.frames.back().t);
     for (SampledFrame& s : out.frames) {

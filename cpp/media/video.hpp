@@ -40,6 +40,12 @@ struct VideoLimits {
     // Mean absolute difference (0..1) of 64x36 greyscale thumbnails between
     // consecutive frames that counts as a scene change.
     static constexpr double kSceneChange = 0.10;
+    // ... or this share of thumbnail pixels changing by more than kPixelChange
+    // grey levels (a caption appearing over a still picture).
+    static constexpr double kChangedShare = 0.01;
+    static constexpr int kPixelChange = 20;
+    // Frames ending this long before the announced duration: a cut-short file.
+    static constexpr double kEarlyEndSeconds = 1.0;
     // Sampled frames are scaled so that the long side is at most this.
     static constexpr int kFrameLongSide = 960;
     // Subtitles and tags.
@@ -72,6 +78,7 @@ struct VideoContent {
     int width = 0, height = 0;
     double duration = 0;
     long decoded_frames = 0;
+    double decoded_seconds = 0;  // time of the last decoded frame
     std::vector<double> scene_changes;
     std::vector<SampledFrame> frames;
     std::vector<SubtitleCue> cues;
