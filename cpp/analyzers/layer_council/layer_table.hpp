@@ -39,22 +39,27 @@ enum class Ask : unsigned char {
 
 using Adapter2 = pyrt::Co (*)(nb::object self, nb::object a, nb::object b);
 using Adapter3 = pyrt::Co (*)(nb::object self, nb::object a, nb::object b, nb::object c);
-// The C++ adapter behind `_vote_<key>`; at most one of the two is set.
+// The voice adapter: (payload, *, primary_transcript=None, language_hint=None, metadata=None).
+using Adapter4 = pyrt::Co (*)(nb::object self, nb::object a, nb::object b, nb::object c, nb::object d);
+// The C++ adapter behind `_vote_<key>`; at most one of them is set.
 struct AdapterFn {
     Adapter2 two = nullptr;
     Adapter3 three = nullptr;
+    Adapter4 four = nullptr;  // the last three by keyword only, defaulting to None
 };
 // A construction step's work inside its guard (announcing and the warning of
 // a failure are the loop's).
 using BuildFn = pyrt::Co (*)(nb::object self);
 
 #ifdef COUNCIL_FUNCTIONS
-#define COUNCIL_VOTE2(f) (::council::AdapterFn{&(f), nullptr})
-#define COUNCIL_VOTE3(f) (::council::AdapterFn{nullptr, &(f)})
+#define COUNCIL_VOTE2(f) (::council::AdapterFn{&(f), nullptr, nullptr})
+#define COUNCIL_VOTE3(f) (::council::AdapterFn{nullptr, &(f), nullptr})
+#define COUNCIL_VOTE4(f) (::council::AdapterFn{nullptr, nullptr, &(f)})
 #define COUNCIL_BUILD(f) (&(f))
 #else
 #define COUNCIL_VOTE2(f) (::council::AdapterFn{})
 #define COUNCIL_VOTE3(f) (::council::AdapterFn{})
+#define COUNCIL_VOTE4(f) (::council::AdapterFn{})
 #define COUNCIL_BUILD(f) (::council::BuildFn{nullptr})
 #endif
 
@@ -66,7 +71,7 @@ struct LayerRow {
     int vote_rank = 0;           // position in the collector's order; 0: never asked
     Ask ask = Ask::Never;
     const char* adapter = nullptr;     // the detector's method, looked up on the instance at each use
-    const char* params[3] = {};        // the adapter's parameter names after self
+    const char* params[4] = {};        // the adapter's parameter names after self
     AdapterFn fn = {};                 // the C++ adapter bound under `adapter` (none yet: not bound)
     const char* payload_key = nullptr; // analysis-context key of the layer's payload
     const char* vote_error = nullptr;  // logged at error level when the adapter raises; "%s" takes the error,
@@ -97,6 +102,9 @@ pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co vote_visual_ocr(nb::object self, nb::object images, nb::object metadata);
 pyrt::Co vote_visual_stego(nb::object self, nb::object images, nb::object metadata);
 pyrt::Co vote_visual_qr(nb::object self, nb::object images, nb::object metadata);
+pyrt::Co vote_video(nb::object self, nb::object video_data, nb::object metadata);
+pyrt::Co vote_voice(nb::object self, nb::object audio_data, nb::object primary_transcript, nb::object language_hint,
+                    nb::object metadata);
 pyrt::Co build_multilingual(nb::object self);
 pyrt::Co build_visual(nb::object self);
 pyrt::Co build_agentic_tools(nb::object self);
@@ -183,9 +191,9 @@ inline constexpr LayerRow kLayers[] = {
      .vote_error = "Tool call layer error: %s",
      .component = "ToolCallValidator", .home = "tool_layers"},
     {.key = "video", .weight = 1.35,
-     .vote_rank = 15, .ask = Ask::Payload, .adapter = "_vote_video", .payload_key = "_video_data",
-     .vote_error = "Video layer error: %s",
-     .build_rank = 7, .component = "VideoFrameAnalyzer", .home = "visual_layers",
+     .vote_rank = 15, .ask = Ask::Payload, .adapter = "_vote_video", .params = {"video_data", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_video), .payload_key = "_video_data", .vote_error = "Video layer error: %s",
+     .build_rank = 7, .component = "VideoFrameAnalyzer", .home = "video_layer",
      .announce = "   \xf0\x9f\x8e\xac Initializing Video Frame Analyzer (Layer 12)...",
      .unavailable = "   [WARN]  VideoFrameAnalyzer unavailable: %s",
      .build = COUNCIL_BUILD(build_video)},
@@ -197,8 +205,9 @@ inline constexpr LayerRow kLayers[] = {
      .unavailable = "   [WARN]  BrowserContentAnalyzer unavailable: %s",
      .build = COUNCIL_BUILD(build_browser)},
     {.key = "voice", .weight = 1.45,
-     .vote_rank = 17, .ask = Ask::Audio, .adapter = "_vote_voice", .payload_key = "_audio_data",
-     .vote_error = "Voice layer error: %s",
+     .vote_rank = 17, .ask = Ask::Audio, .adapter = "_vote_voice",
+     .params = {"audio_data", "primary_transcript", "language_hint", "metadata"},
+     .fn = COUNCIL_VOTE4(vote_voice), .payload_key = "_audio_data", .vote_error = "Voice layer error: %s",
      .build_rank = 9, .component = "VoiceAnalyzer", .home = "voice_layer",
      .announce = "   \xf0\x9f\x8e\x99\xef\xb8\x8f  Initializing Voice/Audio Analyzer (Layer 14)...",
      .unavailable = "   [WARN]  VoiceAnalyzer unavailable: %s",

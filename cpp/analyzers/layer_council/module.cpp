@@ -89,6 +89,12 @@ PYRT_MODULE(layer_council, m) {
             cls.def(
                 row.adapter, [f = row.fn.three](O self, O a, O b, O c) { return pyrt::spawn(f(self, a, b, c)); },
                 nb::arg(row.params[0]).none(), nb::arg(row.params[1]).none(), nb::arg(row.params[2]).none());
+        } else if (row.fn.four) {
+            cls.def(
+                row.adapter,
+                [f = row.fn.four](O self, O a, O b, O c, O d) { return pyrt::spawn(f(self, a, b, c, d)); },
+                nb::arg(row.params[0]).none(), nb::kw_only(), nb::arg(row.params[1]).none() = nb::none(),
+                nb::arg(row.params[2]).none() = nb::none(), nb::arg(row.params[3]).none() = nb::none());
         }
     }
     cls.attr("OVERALL_SCORE_MAX") = kOverallScoreMax;

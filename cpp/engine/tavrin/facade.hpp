@@ -147,6 +147,10 @@ pyrt::Co scan_payment_intent(nb::object self, nb::object text, nb::object amount
 pyrt::Co scan_payment_response(nb::object self, nb::object response_text, nb::object payment_amount,
                                nb::object vendor);
 
+// --- audio scan (audio_scan.cpp) ------------------------------------------------
+pyrt::Co analyze_audio(nb::object self, nb::object audio_input, nb::object primary_transcript, nb::object session_id,
+                       nb::object language_hint, nb::object context);
+
 // --- correction gate (correction.cpp) ------------------------------------------
 void define_correction_limiter(nb::module_& m);
 bool check_correction_key(nb::object self, nb::object provided);

@@ -54,6 +54,12 @@ void define_tavrin(nb::module_& m) {
             return pyrt::spawn(scan_payment_response(self, text, amount, vendor));
         },
         "response_text"_a.none(), "payment_amount"_a.none() = nb::none(), "vendor"_a.none() = nb::none());
+    add_method(
+        cls, "analyze_audio",
+        [](nb::object self, nb::object audio, nb::object transcript, nb::object session_id, nb::object hint,
+           nb::object context) { return pyrt::spawn(analyze_audio(self, audio, transcript, session_id, hint, context)); },
+        "audio_input"_a.none(), nb::kw_only(), "primary_transcript"_a.none() = nb::none(),
+        "session_id"_a.none() = nb::none(), "language_hint"_a.none() = nb::none(), "context"_a.none() = nb::none());
     add_method(cls, "_empty_analysis", &empty_analysis, "reason"_a.none());
     add_method(cls, "_error_analysis", &error_analysis, "reason"_a.none());
     add_method(cls, "_timeout_analysis", &timeout_analysis, "timeout_ms"_a.none());
