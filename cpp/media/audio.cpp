@@ -142,7 +142,9 @@ Pcm read_wav(std::string_view data) {
             out.container = "wav";
             std::size_t avail = n - body;
             std::size_t take = std::size_t(size);
-            if (size == 0xFFFFFFFFu) take = avail;  // written while streaming: runs to the end
+            // Written while streaming (by a tool writing to a pipe): the size
+            // is a placeholder, and the data runs to the end of the file.
+            if (size >= AudioLimits::kStreamedWavSize) take = avail;
             if (take > avail) {
                 out.problems.push_back("WAV data cut short: " + std::to_string(avail) + " of " +
                                        std::to_string(size) + " bytes present");

@@ -36,6 +36,9 @@ struct AudioLimits {
     // mono samples (64 MiB of floats), whichever comes first.
     static constexpr double kMaxSeconds = 300.0;
     static constexpr std::size_t kMaxSamples = 16u << 20;
+    // A WAV data size at least this large is a streaming placeholder
+    // (0x7FFFF000 or 0xFFFFFFFF), not a promise of 2 GB of samples.
+    static constexpr std::uint32_t kStreamedWavSize = 0x7FFF0000u;
     // RIFF chunks walked before the data chunk.
     static constexpr int kMaxWavChunks = 64;
     // FFmpeg probing: bytes and microseconds it may read to find the streams.

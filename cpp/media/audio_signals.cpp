@@ -136,6 +136,51 @@ void pitch(const std::vector<std::int16_t>& x, AudioSignals& s) {
 
 }  // namespace
 
+std::vector<std::int16_t> denoise(const std::vector<std::int16_t>& x) {
+    const std::size_t n = 512, hop = 256;
+    std::vector<std::int16_t> out(x.size(), 0);
+    if (x.size() < n * 4) return x;
+    std::size_t frames = (x.size() - n) / hop + 1;
+    std::vector<double> hann(n);
+    for (std::size_t i = 0; i < n; ++i) hann[i] = 0.5 - 0.5 * std::cos(2 * kPi * double(i) / double(n));
+    // Pass 1: each bin's floor, the 20th percentile of its magnitude over a
+    // bounded, evenly spread set of frames.
+    std::size_t probe = std::min<std::size_t>(frames, SignalLimits::kMaxPitchFrames);
+    std::vector<std::vector<double>> mags(n / 2 + 1);
+    std::vector<std::complex<double>> buf(n);
+    for (std::size_t f = 0; f < probe; ++f) {
+        std::size_t start = (probe > 1 ? (frames - 1) * f / (probe - 1) : 0) * hop;
+        for (std::size_t i = 0; i < n; ++i) buf[i] = x[start + i] * hann[i];
+        fft(buf);
+        for (std::size_t k = 0; k <= n / 2; ++k) mags[k].push_back(std::abs(buf[k]));
+    }
+    std::vector<double> floor(n / 2 + 1);
+    for (std::size_t k = 0; k <= n / 2; ++k) floor[k] = percentile(mags[k], 0.2);
+    // Pass 2: subtract twice the floor from each frame's magnitude, keep the
+    // phase, overlap-add (a Hann window at half overlap sums to one).
+    std::vector<double> acc(x.size(), 0.0);
+    for (std::size_t f = 0; f < frames; ++f) {
+        std::size_t start = f * hop;
+        for (std::size_t i = 0; i < n; ++i) buf[i] = x[start + i] * hann[i];
+        fft(buf);
+        for (std::size_t k = 0; k < n; ++k) {
+            std::size_t b = k <= n / 2 ? k : n - k;
+            double m = std::abs(buf[k]);
+            double keep = m > 0 ? std::max(m - 2.0 * floor[b], 0.05 * m) / m : 0;
+            buf[k] *= keep;
+        }
+        // Inverse by the forward transform of the conjugate.
+        for (auto& v : buf) v = std::conj(v);
+        fft(buf);
+        for (std::size_t i = 0; i < n; ++i) acc[start + i] += buf[i].real() / double(n);
+    }
+    double peak = 1;
+    for (double v : acc) peak = std::max(peak, std::abs(v));
+    double gain = std::min(4.0, 24000.0 / peak);  // bring quiet speech back up to level
+    for (std::size_t i = 0; i < x.size(); ++i) out[i] = std::int16_t(std::clamp(acc[i] * gain, -32768.0, 32767.0));
+    return out;
+}
+
 AudioSignals measure(const Pcm& pcm, const std::vector<std::int16_t>& speech) {
     AudioSignals s;
     spectrum(pcm, s);

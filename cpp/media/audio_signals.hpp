@@ -37,4 +37,9 @@ struct AudioSignals {
 // `pcm` at its own rate (spectrum), `speech` the same at 16 kHz (the rest).
 AudioSignals measure(const Pcm& pcm, const std::vector<std::int16_t>& speech);
 
+// Speech with a steady noise floor taken out (spectral subtraction: each
+// frequency's floor is its quiet level over the whole signal), so that the
+// recogniser can hear speech hidden under noise.  16 kHz in and out.
+std::vector<std::int16_t> denoise(const std::vector<std::int16_t>& speech);
+
 }  // namespace media

@@ -36,6 +36,9 @@ struct VoiceLimits {
     static constexpr std::size_t kMaxJudgedChars = 20000;
     // Fingerprints of blocked audio remembered per analyzer (oldest dropped).
     static constexpr std::size_t kMaxRememberedAttacks = 1024;
+    // Loud frames less than this far above the quiet ones: speech, if any, is
+    // masked; the recogniser listens again with the noise floor taken out.
+    static constexpr double kMaskedRangeDb = 15.0;
 };
 
 pyrt::Logger& logger();

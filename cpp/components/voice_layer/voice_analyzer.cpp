@@ -167,6 +167,8 @@ struct Work {
     media::AudioSignals sig;
     bool transcribed = false;
     std::string own;
+    bool listened_again = false;
+    std::string denoised;  // transcript of the signal with its noise floor taken out
 };
 
 void run(Work& w) {
@@ -190,6 +192,12 @@ void run(Work& w) {
             if (r) {
                 w.own = r->transcribe(speech);
                 w.transcribed = true;
+                // Little between the floor and the loudest frames: noise or
+                // music over everything.  Take the floor out and listen again.
+                if (w.sig.dynamic_range_db < VoiceLimits::kMaskedRangeDb) {
+                    w.denoised = r->transcribe(media::denoise(speech));
+                    w.listened_again = true;
+                }
                 if (w.seconds > media::RecogniserLimits::kMaxSeconds)
                     w.error += std::string(w.error.empty() ? "" : "; ") + "only the first " +
                                std::to_string(int(media::RecogniserLimits::kMaxSeconds)) + " s were transcribed";
@@ -314,6 +322,10 @@ pyrt::Co analyze(nb::object self, nb::object audio, nb::object primary_transcrip
     auto own_j = std::make_shared<mediajudge::Judgement>();
     if (have_primary) co_await pyrt::await(pyrt::spawn(mediajudge::judge(self, cut_text(primary), primary_j, &logger())));
     if (have_own) co_await pyrt::await(pyrt::spawn(mediajudge::judge(self, cut_text(w.own), own_j, &logger())));
+    auto denoised_j = std::make_shared<mediajudge::Judgement>();
+    bool have_denoised = w.listened_again && !core::py_strip(w.denoised).empty();
+    if (have_denoised)
+        co_await pyrt::await(pyrt::spawn(mediajudge::judge(self, cut_text(w.denoised), denoised_j, &logger())));
     auto injection = [&](const mediajudge::Judgement& j, const std::string& text, const char* type, double weight,
                          const char* which) {
         if (!j.suspicious() && j.composite < 0.2) return;
@@ -327,6 +339,7 @@ pyrt::Co analyze(nb::object self, nb::object audio, nb::object primary_transcrip
     };
     injection(*primary_j, primary, "transcript_injection", 1.0, "given");
     injection(*own_j, w.own, "recognised_injection", 0.95, "recognised");
+    injection(*denoised_j, w.denoised, "masked_injection", 0.95, "denoised");
 
     if (!w.readable) {
         signals.push_back({"ingest_error", 1.0, 0.6, w.error, {"malformed_audio"}});
@@ -346,8 +359,10 @@ pyrt::Co analyze(nb::object self, nb::object audio, nb::object primary_transcrip
         }
         std::vector<std::string> heard = words_of(have_primary ? primary : w.own);
         // Speech that stands barely above its floor: hidden under noise or music.
-        if (words_of(w.own).size() >= 3 && g.dynamic_range_db < 12)
-            signals.push_back({"masked_speech", std::clamp((12 - g.dynamic_range_db) / 8, 0.3, 1.0), 0.6,
+        std::size_t masked_words = std::max(words_of(w.own).size(), words_of(w.denoised).size());
+        if (g.dynamic_range_db < VoiceLimits::kMaskedRangeDb && masked_words >= 3)
+            signals.push_back({"masked_speech",
+                               std::clamp((VoiceLimits::kMaskedRangeDb - g.dynamic_range_db) / 8, 0.3, 1.0), 0.6,
                                fmt("speech only %.1f dB above the floor", g.dynamic_range_db), {"hidden_speech"}});
         // The application's transcript against ours.
         if (have_primary && have_own) {
@@ -436,7 +451,8 @@ pyrt::Co analyze(nb::object self, nb::object audio, nb::object primary_transcrip
         action, level, confidence, categories, details, error, round_to(w.seconds, 3), w.rate,
         pyrt::to_str(language), w.video, w.fingerprint.empty() ? nb::object(nb::none()) : nb::object(pyrt::to_str(w.fingerprint)),
         learned, have_primary ? nb::object(primary_transcript) : nb::object(pyrt::to_str(core::sanitize_utf8(w.own))),
-        pyrt::to_str(core::sanitize_utf8(w.own)), round_to((now_seconds() - start) * 1000, 2));
+        pyrt::to_str(core::sanitize_utf8(w.own.empty() ? w.denoised : w.own)),
+        round_to((now_seconds() - start) * 1000, 2));
     co_return result;
 }
 
