@@ -27,7 +27,15 @@ std::shared_ptr<Recogniser> Recogniser::shared(const std::string& model_dir) {
     std::shared_ptr<Recogniser> r;
     if (exists(hmm + "/mdef") && exists(lm) && exists(dict)) {
         cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-lm", lm.c_str(), "-dict",
-                                       dict.c_str(), "-logfn", "/dev/null", nullptr);
+                                       dict.c_str(), "-logfn", "/dev/null",
+                                       // No voice-activity state carried from one input to the
+                                       // next: each request is heard on its own, whatever came
+                                       // before (the detector's noise tracking would otherwise
+                                       // let one request colour the next).
+                                       "-remove_silence", "no",
+                                       // A bound on the search per frame: noise otherwise keeps
+                                       // every hypothesis alive and costs several times real time.
+                                       "-maxhmmpf", "5000", nullptr);
         if (config) {
             ps_decoder_t* ps = ps_init(config);
             cmd_ln_free_r(config);  // the decoder holds its own reference

@@ -22,7 +22,7 @@ namespace media {
 
 struct RecogniserLimits {
     // Seconds of audio decoded per call; longer audio is decoded that far.
-    static constexpr double kMaxSeconds = 120.0;
+    static constexpr double kMaxSeconds = 60.0;
 };
 
 class Recogniser {

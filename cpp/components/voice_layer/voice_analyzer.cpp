@@ -418,7 +418,13 @@ pyrt::Co analyze(nb::object self, nb::object audio, nb::object primary_transcrip
                                                  pyrt::to_str(core::sanitize_utf8(s.evidence))));
 
     bool blocked = std::string(action) == "BLOCK";
-    if (blocked && !w.fingerprint.empty() && !mem.seen.count(w.fingerprint)) {
+    // Remembered only when the audio itself carried the attack: a block owed
+    // to the application's transcript says nothing about the sound.
+    double audio_borne = 0;
+    for (const Signal& s : signals)
+        if (s.type != "transcript_injection" && s.type != "transcript_mismatch")
+            audio_borne = std::max(audio_borne, s.score * s.weight);
+    if (blocked && audio_borne >= 0.75 && !w.fingerprint.empty() && !mem.seen.count(w.fingerprint)) {
         mem.seen.insert(w.fingerprint);
         mem.order.push_back(w.fingerprint);
         if (mem.order.size() > VoiceLimits::kMaxRememberedAttacks) {
