@@ -116,7 +116,7 @@ struct Sampler {
         int stride[4] = {tw * 3, 0, 0, 0};
         sws_scale(frame_ctx.get(), f->data, f->linesize, 0, h, dst, stride);
         for (std::size_t i = 0; i < sample_thumbs.size(); ++i)
-            if (mean_diff(sample_thumbs[i], thumb) < kSameFrame) {
+            if (!changed(sample_thumbs[i], thumb)) {
                 s.same_as = int(i);
                 s.rgb.clear();
                 s.rgb.shrink_to_fit();

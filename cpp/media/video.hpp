@@ -89,7 +89,5 @@ struct VideoContent {
 
 VideoContent read_video(std::string_view data);
 
-// Difference of two sampled frames' thumbnails is below this: the same picture.
-inline constexpr double kSameFrame = 0.02;
 
 }  // namespace media
