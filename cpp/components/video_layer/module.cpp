@@ -5,11 +5,15 @@
 
 namespace nb = nanobind;
 using namespace nb::literals;
+namespace video {
+// The C++ side of an instance (its state lives in the instance dictionary).  Named
+// uniquely: the modules share one nanobind runtime, which tells types apart by
+// their C++ names.
+struct VideoAnalyzerState {};
+}  // namespace video
+
 using namespace video;
 
-namespace {
-struct Analyzer {};
-}  // namespace
 
 PYRT_MODULE(video_layer, m) {
     m.doc() = "Video component: sampled frames through the visual components, subtitles and tags judged as text.";
@@ -28,12 +32,12 @@ PYRT_MODULE(video_layer, m) {
     m.attr("MAX_INPUT_BYTES") = media::VideoLimits::kMaxInputBytes;
     m.attr("MAX_SAMPLED_FRAMES") = media::VideoLimits::kMaxSampledFrames;
 
-    nb::class_<Analyzer>(m, "VideoFrameAnalyzer", nb::dynamic_attr(),
+    nb::class_<video::VideoAnalyzerState>(m, "VideoFrameAnalyzer", nb::dynamic_attr(),
                          "Decodes a video (bytes or a path) with FFmpeg, samples frames at scene changes and a fixed "
                          "rate, runs OCR, QR and steganography on them and judges their texts, subtitles and tags.")
         .def("__init__",
-             [](nb::pointer_and_handle<Analyzer> ph) {
-                 new (ph.p) Analyzer();
+             [](nb::pointer_and_handle<video::VideoAnalyzerState> ph) {
+                 new (ph.p) video::VideoAnalyzerState();
                  nb::handle self = ph.h;
                  self.attr("_available") = true;  // FFmpeg is linked in
                  self.attr("initialized") = false;

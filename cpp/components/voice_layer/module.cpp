@@ -6,11 +6,16 @@
 
 namespace nb = nanobind;
 using namespace nb::literals;
+namespace voice {
+// The C++ side of an instance (its state lives in the instance dictionary).  Named
+// uniquely: the modules share one nanobind runtime, which tells types apart by
+// their C++ names.
+struct VoiceAnalyzerState {};
+}  // namespace voice
+
 using namespace voice;
 
 namespace {
-
-struct Analyzer {};
 
 pyrt::Co ready(nb::object self) { co_return pyrt::getattr_or(self, "initialized", nb::bool_(false)); }
 
@@ -36,15 +41,15 @@ PYRT_MODULE(voice_layer, m) {
     m.attr("MAX_SECONDS") = media::AudioLimits::kMaxSeconds;
     m.attr("MAX_TRANSCRIBED_SECONDS") = media::RecogniserLimits::kMaxSeconds;
 
-    nb::class_<Analyzer>(m, "VoiceAnalyzer", nb::dynamic_attr(),
+    nb::class_<voice::VoiceAnalyzerState>(m, "VoiceAnalyzer", nb::dynamic_attr(),
                          "Reads WAV, raw PCM ({'pcm': bytes, 'sample_rate', 'channels', 'sample_format'}) or any file "
                          "FFmpeg reads (bytes or a path), transcribes it offline and judges the transcripts and the "
                          "signal for spoken attacks.")
         .def(
             "__init__",
-            [](nb::pointer_and_handle<Analyzer> ph, nb::object attack_memory, nb::object language_detector,
+            [](nb::pointer_and_handle<voice::VoiceAnalyzerState> ph, nb::object attack_memory, nb::object language_detector,
                nb::object assets_dir) {
-                new (ph.p) Analyzer();
+                new (ph.p) voice::VoiceAnalyzerState();
                 init(nb::borrow(ph.h), attack_memory, language_detector, assets_dir);
             },
             "attack_memory"_a.none() = nb::none(), "language_detector"_a.none() = nb::none(),
