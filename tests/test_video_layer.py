@@ -122,3 +122,15 @@ def test_components_given_at_initialisation_are_used(clips):
     assert images[0].origin_hint.startswith("cam:frame@0.0s") and images[0].source_type == "video_frame"
     assert r.verdict == "BLOCK" and layers(r) == ["ocr"]
     assert r.threats[0].timestamp_s == float(images[-1].origin_hint.split("@")[1][:-1])
+
+
+@pytest.mark.parametrize("source, verdict, storm", [
+    ("color=c=white:s=160x90:r=10:d=2,geq=lum='if(mod(N,2),235,16)':cb=128:cr=128", "CHALLENGE", True),
+    ("testsrc2=s=320x180:r=25:d=2", "ALLOW", False),  # motion everywhere, but no cuts
+])
+def test_flicker_is_suspicious_and_motion_is_not(video, tmp_path, source, verdict, storm):
+    path = tmp_path / "clip.mkv"
+    mf.ffmpeg("-f", "lavfi", "-i", source, "-c:v", "libx264", "-pix_fmt", "yuv420p", str(path))
+    r = run(video, path.read_bytes())
+    assert r.verdict == verdict and r.error == ""
+    assert any(s.startswith("scene_change_storm") for s in r.temporal_signals) is storm

@@ -148,6 +148,7 @@ struct Sampler {
         std::vector<std::uint8_t> thumb = thumbnail(f);
         bool cut = !prev_thumb.empty() && changed(prev_thumb, thumb);
         if (cut && out.scene_changes.size() < VideoLimits::kMaxSceneChanges) out.scene_changes.push_back(t);
+        if (!prev_thumb.empty() && mean_diff(prev_thumb, thumb) >= VideoLimits::kSceneChange) ++out.hard_cuts;
         prev_thumb = std::move(thumb);
         const std::vector<std::uint8_t>& th = prev_thumb;
         // Against the last kept frame, so a slow drift is caught up with and
@@ -158,7 +159,7 @@ struct Sampler {
         if (!(due || (scene && scene_room))) return;
         if (out.frames.size() >= VideoLimits::kMaxSampledFrames) {
             if (!sample_limit_noted)
-                out.problems.push_back("frame sample limit of " + std::to_string(VideoLimits::kMaxSampledFrames) +
+                out.notes.push_back("frame sample limit of " + std::to_string(VideoLimits::kMaxSampledFrames) +
                                        " reached at " + std::to_string(int(t)) + " s");
             sample_limit_noted = true;
             return;

@@ -83,7 +83,9 @@ struct VideoContent {
     std::vector<SampledFrame> frames;
     std::vector<SubtitleCue> cues;
     std::vector<std::pair<std::string, std::string>> tags;
-    std::vector<std::string> problems;
+    std::vector<std::string> problems;  // what could not be read
+    std::vector<std::string> notes;     // what was read but not all looked at (the sample limit)
+    long hard_cuts = 0;                 // frames that differ from the one before as a whole
     bool bitmap_subtitles = false;  // image subtitle tracks, not read as text
 };
 

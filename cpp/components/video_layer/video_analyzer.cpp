@@ -338,10 +338,13 @@ pyrt::Co analyze(nb::object self, nb::object video, nb::object origin_hint) {
                     if (f.j->suspicious()) threat = true;
                     break;
                 }
-    if (c.duration > 1 && double(c.scene_changes.size()) / c.duration >= VideoJudgeLimits::kSceneStormPerSecond) {
-        temporal.push_back("scene_change_storm: " + fixed1(double(c.scene_changes.size()) / c.duration) + " a second");
+    // Cuts of the whole picture several times a second: flicker that hides
+    // single frames from a viewer.
+    if (c.duration > 1 && double(c.hard_cuts) / c.duration >= VideoJudgeLimits::kSceneStormPerSecond) {
+        temporal.push_back("scene_change_storm: " + fixed1(double(c.hard_cuts) / c.duration) + " cuts a second");
         suspicious = true;
     }
+    for (const std::string& n : c.notes) temporal.push_back(n);
     bool broken = !w.error.empty();
     const char* verdict;
     double confidence;
