@@ -93,6 +93,9 @@ pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb:
 pyrt::Co vote_scanner(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes);
 pyrt::Co vote_multilingual(nb::object self, nb::object text, nb::object metadata, nb::object lang_result);
 pyrt::Co vote_payment(nb::object self, nb::object payment_data, nb::object metadata);
+pyrt::Co vote_tool_output(nb::object self, nb::object tool_output_data, nb::object metadata);
+pyrt::Co vote_tool_call(nb::object self, nb::object tool_call_data, nb::object metadata);
+pyrt::Co vote_agentic_execution(nb::object self, nb::object plan_data, nb::object metadata);
 pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co build_multilingual(nb::object self);
 pyrt::Co build_visual(nb::object self);
@@ -167,14 +170,16 @@ inline constexpr LayerRow kLayers[] = {
      .component = "QRCodeAnalyzer", .home = "visual_layers"},
     // Tool output and tool call are built in one step.
     {.key = "tool_output", .weight = 1.45,
-     .vote_rank = 12, .ask = Ask::Payload, .adapter = "_vote_tool_output", .payload_key = "_tool_output",
+     .vote_rank = 12, .ask = Ask::Payload, .adapter = "_vote_tool_output", .params = {"tool_output_data", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_tool_output), .payload_key = "_tool_output",
      .vote_error = "Tool output layer error: %s",
      .build_rank = 6, .component = "ToolOutputScanner", .home = "tool_layers",
      .announce = "   \xf0\x9f\xa4\x96 Initializing Agentic Pipeline Protection Layers...",
      .unavailable = "   [WARN]  Agentic protection layers unavailable: %s",
      .build = COUNCIL_BUILD(build_agentic_tools)},
     {.key = "tool_call", .weight = 1.5,
-     .vote_rank = 13, .ask = Ask::Payload, .adapter = "_vote_tool_call", .payload_key = "_tool_call",
+     .vote_rank = 13, .ask = Ask::Payload, .adapter = "_vote_tool_call", .params = {"tool_call_data", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_tool_call), .payload_key = "_tool_call",
      .vote_error = "Tool call layer error: %s",
      .component = "ToolCallValidator", .home = "tool_layers"},
     {.key = "video", .weight = 1.35,
@@ -214,7 +219,8 @@ inline constexpr LayerRow kLayers[] = {
      .unavailable = "   [WARN]  EncodingDetector unavailable: %s"},
     // Built last: it watches over the tool-call validator.
     {.key = "agentic_execution", .weight = 1.5,
-     .vote_rank = 14, .ask = Ask::Payload, .adapter = "_vote_agentic_execution", .payload_key = "_execution_plan",
+     .vote_rank = 14, .ask = Ask::Payload, .adapter = "_vote_agentic_execution", .params = {"plan_data", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_agentic_execution), .payload_key = "_execution_plan",
      .vote_error = "Agentic execution layer error: %s",
      .build_rank = 12, .component = "AgenticExecutionMonitor", .home = "tool_layers",
      .announce = "   \xf0\x9f\xa7\xa9  Initializing AgenticExecutionMonitor (Layer 17)...",
