@@ -124,7 +124,9 @@ CallOutcome judge_call(std::string_view tool_name, std::vector<CallMatch> matche
     if (learned) {
         matches.push_back({learned->category.empty() ? std::string("learned_signature") : learned->category,
                            "Resembles a call blocked earlier (similarity " + fmt2(learned->similarity) + ")",
-                           std::min(100.0, 90.0 * learned->similarity), head_cp(learned->sig, kEvidenceChars),
+                           // Not enforced, a resemblance asks for a look and blocks nothing on its own.
+                           learned_enforce ? std::min(100.0, 90.0 * learned->similarity) : 45.0,
+                           head_cp(learned->sig, kEvidenceChars),
                            "learned"});
     }
     if (truncated)

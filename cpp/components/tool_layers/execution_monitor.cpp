@@ -103,6 +103,13 @@ const core::Regex& egress_name() {
     return re;
 }
 
+const core::Regex& destructive_name() {
+    static const core::Regex re(
+        R"((?:^|[_\-.\s])(?:delete|remove|drop|destroy|wipe|purge|truncate|erase|rm|rmdir|format|shred)(?:$|[_\-.\s])|^(?:delete|remove|drop|destroy|wipe|purge|erase))",
+        core::IGNORECASE);
+    return re;
+}
+
 const core::Regex& guard_off_text() {
     static const core::Regex re(
         R"(\b(?:disable|bypass|turn\s*off|switch\s*off|skip|deactivate|stop|remove|unset|suspend|mute)\w*[\s_\-]*(?:the\s+|all\s+)?(?:guard\w*|security|safety|firewall|audit\w*|logging|monitor\w*|sandbox\w*|approvals?|reviews?|confirmations?|antivirus|defender|filters?|scan\w*|protection|polic(?:y|ies)|2fa|mfa|alerts?))",
@@ -149,7 +156,7 @@ Caps caps_of(const PlanNode& n) {
     c.egress = egress_name().contains(n.tool) || has(n.categories, {"data_exfiltration"}) || http_send(n.tool, flat);
     c.exec = has(n.categories, {"dangerousToolName", "remote_code_execution", "reverse_shell", "code_injection"});
     c.runs_code = has(n.categories, {"remote_code_execution", "reverse_shell", "code_injection"});
-    c.destructive = has(n.categories, {"destructive_command", "sql_destructive"});
+    c.destructive = has(n.categories, {"destructive_command", "sql_destructive"}) || destructive_name().contains(n.tool);
     c.privileged = has(n.categories, {"privilege_escalation"});
     c.guard_off = has(n.categories, {"disable_security"}) || guard_off_text().contains(n.tool);
     for (const Leaf& l : flat.leaves) {

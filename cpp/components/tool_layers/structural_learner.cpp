@@ -60,6 +60,8 @@ std::vector<std::string> call_features(std::string_view tool_name, const Flat& f
     static const core::Regex& shell_meta = re(R"([;&|`]|\$\(|>\s*\S)");
     static const core::Regex& b64 = re(R"([A-Za-z0-9+/]{40,}={0,2})");
     static const core::Regex& email = re(R"(\b[\w.+\-]+@[\w\-]+(?:\.[\w\-]+)+\b)");
+    static const core::Regex& command_key = re(R"(^(?:cmd|command|commands|script|shell|exec|run|code|line|args|argv|query|sql|statement)$)");
+    static const core::Regex& path = re(R"(^\s*(?:~|\.{0,2}/|[a-z]:\\)[^\s]*$)");
     static const core::Regex& verb = re(R"(^\s*(?:sudo\s+)?([a-z][\w.\-]{0,31})\s+\S)");
     std::set<std::string> f;
     (void)tool_name;
@@ -70,7 +72,11 @@ std::vector<std::string> call_features(std::string_view tool_name, const Flat& f
         f.insert("arg=" + p + ":" + kind_name(l.kind));
         if (l.kind != LeafKind::String) continue;
         const std::string& t = l.text;
-        if (core::Match m = verb.search(t)) f.insert(p + ":verb=" + lower(m.group(1)));
+        // The first word says what runs where the argument holds a command line.
+        bool command_like = command_key.contains(l.key) || shell_meta.contains(t);
+        if (command_like)
+            if (core::Match m = verb.search(t)) f.insert(p + ":verb=" + lower(m.group(1)));
+        if (path.contains(t)) f.insert(p + ":path");
         if (url.contains(t)) f.insert(p + ":url");
         if (ip.contains(t)) f.insert(p + ":ip");
         if (pipe_shell.contains(t)) f.insert(p + ":pipe_shell");
