@@ -147,6 +147,10 @@ pyrt::Co scan_payment_intent(nb::object self, nb::object text, nb::object amount
 pyrt::Co scan_payment_response(nb::object self, nb::object response_text, nb::object payment_amount,
                                nb::object vendor);
 
+// --- web pages (html_scans.cpp) --------------------------------------------------
+pyrt::Co analyze_html(nb::object self, nb::object html, nb::object url, nb::object context);
+nb::object extract_visible_text(nb::object html);
+
 // --- correction gate (correction.cpp) ------------------------------------------
 void define_correction_limiter(nb::module_& m);
 bool check_correction_key(nb::object self, nb::object provided);

@@ -54,6 +54,13 @@ void define_tavrin(nb::module_& m) {
             return pyrt::spawn(scan_payment_response(self, text, amount, vendor));
         },
         "response_text"_a.none(), "payment_amount"_a.none() = nb::none(), "vendor"_a.none() = nb::none());
+    add_method(
+        cls, "analyze_html",
+        [](nb::object self, nb::object html, nb::object url, nb::object context) {
+            return pyrt::spawn(analyze_html(self, html, url, context));
+        },
+        "html"_a.none(), "url"_a.none() = nb::none(), "context"_a.none() = nb::none());
+    add_static(cls, "_extract_visible_text", &extract_visible_text, "html"_a.none());
     add_method(cls, "_empty_analysis", &empty_analysis, "reason"_a.none());
     add_method(cls, "_error_analysis", &error_analysis, "reason"_a.none());
     add_method(cls, "_timeout_analysis", &timeout_analysis, "timeout_ms"_a.none());
