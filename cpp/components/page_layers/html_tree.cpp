@@ -167,7 +167,6 @@ Cut bounded_prefix(std::string_view html, const Limits& limits) {
         while (k < n && name_char(html[k]) && name.size() < 64) name.push_back(lower(html[k++]));
         std::size_t end = tag_end(html, lt);
         if (end == std::string_view::npos) break;
-        if (++tags > limits.max_tags) return {lt, false, true};
         i = end + 1;
         if (closing) {
             for (std::size_t s = stack.size(); s > 0; --s) {
@@ -180,6 +179,7 @@ Cut bounded_prefix(std::string_view html, const Limits& limits) {
             }
             continue;
         }
+        if (++tags > limits.max_tags) return {lt, false, true};
         if (void_element(name)) continue;
         if (foreign > 0 && end > lt && html[end - 1] == '/') continue;
         if (raw_text_element(name)) {
@@ -214,7 +214,7 @@ ParsedPage parse(std::string_view html, const Limits& limits) {
     page.depth_limited_ = cut.depth_limited;
     page.tag_limited_ = cut.tag_limited;
     page.input_.assign(html.substr(0, cut.offset));
-    page.remainder_.assign(html.substr(cut.offset, limits.max_remainder_bytes));
+    page.remainder_.assign(html.substr(cut.offset));
     std::size_t cap = page.input_.size() * limits.arena_bytes_per_input_byte;
     if (cap < limits.min_arena_bytes) cap = limits.min_arena_bytes;
     page.arena_ = std::make_unique<Arena>(cap);
@@ -222,7 +222,7 @@ ParsedPage parse(std::string_view html, const Limits& limits) {
     if (!page.output_) {
         page.arena_exhausted_ = true;
         page.arena_.reset();
-        page.remainder_.assign(html.substr(0, limits.max_remainder_bytes));
+        page.remainder_.assign(html);
     }
     return page;
 }

@@ -40,12 +40,13 @@ namespace page {
 // still analysed, and the component reports the limit as a finding.
 struct Limits {
     std::size_t max_page_bytes = 8u << 20;   // markup read at all; the rest is dropped (reported)
-    std::size_t max_tags = 300000;           // tags handed to the parser; the rest is the remainder
-    std::size_t max_depth = 512;             // nesting handed to the parser; the rest is the remainder
+    std::size_t max_tags = 400000;           // start tags handed to the parser; the rest is the remainder
+    std::size_t max_depth = 256;             // nesting handed to the parser; the rest is the remainder
     std::size_t arena_bytes_per_input_byte = 24;  // gumbo's tree costs ~8-15 bytes per input byte
     std::size_t min_arena_bytes = 16u << 20;
     std::size_t max_walk_nodes = 400000;     // nodes visited by a walk over the tree
-    std::size_t max_remainder_bytes = 256u << 10;  // remainder markup read by the tag stripper
+    std::size_t max_remainder_bytes = 256u << 10;  // text kept of the remainder (tags stripped), in
+                                                   // pieces of max_hidden_chars
     std::size_t max_style_bytes = 512u << 10;      // <style> text read for rules (all elements together)
     std::size_t max_css_rules = 4000;              // rules kept from <style> elements
     std::size_t max_hidden_texts = 2000;           // hidden texts collected per page

@@ -186,7 +186,7 @@ std::vector<JsSignal> script_signals(const Script& script) {
     } else if (outbound) {
         out.push_back({"outbound_request", "low", "sends a request"});
     }
-    if (outbound && r.key_events.contains(code)) out.push_back({"keystroke_capture", "high", "listens to keys and sends"});
+    if (outbound && r.key_events.contains(code)) out.push_back({"keystroke_capture", "critical", "listens to keys and sends"});
     if (r.rewrite_all.contains(code))
         out.push_back({"page_rewrite", r.hidden_write.contains(code) ? "high" : "medium", "rewrites the document"});
     else if (r.rewrite.contains(code))

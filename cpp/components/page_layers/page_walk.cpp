@@ -421,7 +421,22 @@ PageScan scan_page(std::string_view html, const Limits& limits) {
     std::string_view rest = parsed.remainder();
     if (!rest.empty()) {
         remainder_comments(rest, w);
-        w.hidden("unparsed_markup", "#remainder", strip_tags(rest));
+        // Its text, white space runs collapsed, in pieces of one hidden text each.
+        std::string text;
+        bool space = true;
+        for (char c : strip_tags(rest)) {
+            bool ws = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+            if (ws && space) continue;
+            space = ws;
+            text.push_back(ws ? ' ' : c);
+            if (text.size() >= limits.max_remainder_bytes) break;
+        }
+        std::string_view left(text);
+        while (!left.empty()) {
+            std::size_t take = core::cp_to_byte(left, limits.max_hidden_chars);
+            w.hidden("unparsed_markup", "#remainder", left.substr(0, take));
+            left.remove_prefix(take);
+        }
     }
     return out;
 }
