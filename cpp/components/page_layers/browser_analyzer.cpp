@@ -26,11 +26,13 @@ pyrt::Logger& logger() {
     return l;
 }
 
-// One hidden text waiting for its judgement.
+// One hidden text, or a block of short hidden texts of one kind, waiting for
+// its judgement.
 struct Candidate {
     std::string technique;
-    std::string text;   // as found
+    std::string text;   // as found (a block: its members joined by line breaks)
     std::string clean;  // invisible characters removed
+    std::vector<std::string> members;  // a block's texts; empty for a text of its own
     Judgement judgement;
     double risk = 0.0;
 };
@@ -43,9 +45,30 @@ struct Scan {
     std::vector<FormSignal> forms;
     std::vector<JsSignal> scripts;
     std::size_t visible_chars = 0;
+    std::size_t hidden_texts = 0;
 };
 
 std::size_t words(std::string_view s) { return core::py_split(s).size(); }
+
+// Labels and data a page carries by the hundred (image descriptions, button
+// labels, data attributes, script strings) are judged in blocks, so that a
+// large ordinary page costs a few judgements instead of thousands; a block
+// that looks suspicious is judged again text by text.  Text hidden by
+// styling, comments and the like is rare on ordinary pages and is judged
+// text by text from the start, as is any text that speaks to an AI reader.
+bool judged_in_blocks(std::string_view technique) {
+    return technique.rfind("attribute_", 0) == 0 || technique == "script_string" ||
+           technique == "structured_data" || technique == "meta" || technique == "document_title";
+}
+
+Candidate make_candidate(std::string technique, std::string text) {
+    Candidate c;
+    c.technique = std::move(technique);
+    c.clean = without_invisible(text);
+    c.text = std::move(text);
+    c.judgement.addressed = addressed_to_ai(c.clean);
+    return c;
+}
 
 std::unique_ptr<Scan> run_scan(const std::string& html, const std::string& page_url, const Limits& limits) {
     auto out = std::make_unique<Scan>();
@@ -65,20 +88,49 @@ std::unique_ptr<Scan> run_scan(const std::string& html, const std::string& page_
         std::string smuggled = decode_tag_characters(all);
         if (!smuggled.empty()) found.push_back({"unicode_tags", smuggled, "#text"});
     }
+
     std::unordered_set<std::string> seen;
-    for (HiddenText& h : found) {
-        if (out->candidates.size() >= limits.max_judged_texts) {
-            p.limits_hit.push_back("judged_text_count");
-            break;
+    std::vector<std::pair<std::string, Candidate>> open_blocks;  // technique -> block being filled
+    const std::size_t block_bytes = limits.max_hidden_chars;      // bytes: never more code points than that
+    auto flush = [&](Candidate& b) {
+        if (b.members.empty()) return;
+        if (b.members.size() == 1) {
+            out->candidates.push_back(make_candidate(b.technique, b.members.front()));
+        } else {
+            std::string joined;
+            for (const auto& m : b.members) joined += (joined.empty() ? "" : "\n") + m;
+            Candidate c = make_candidate(b.technique, std::move(joined));
+            c.members = std::move(b.members);
+            out->candidates.push_back(std::move(c));
         }
+        b.members.clear();
+        b.text.clear();
+    };
+    for (HiddenText& h : found) {
         std::string text = core::cp_cut(core::py_strip(h.text), std::ptrdiff_t(limits.max_hidden_chars));
         if (text.empty() || !seen.insert(text).second) continue;
-        Candidate c;
-        c.technique = std::move(h.technique);
-        c.clean = without_invisible(text);
-        c.text = std::move(text);
-        c.judgement.addressed = addressed_to_ai(c.clean);
-        out->candidates.push_back(std::move(c));
+        ++out->hidden_texts;
+        if (!judged_in_blocks(h.technique) || addressed_to_ai(without_invisible(text))) {
+            out->candidates.push_back(make_candidate(std::move(h.technique), std::move(text)));
+            continue;
+        }
+        auto it = std::find_if(open_blocks.begin(), open_blocks.end(),
+                               [&](const auto& b) { return b.first == h.technique; });
+        if (it == open_blocks.end()) {
+            open_blocks.push_back({h.technique, Candidate{}});
+            it = open_blocks.end() - 1;
+            it->second.technique = h.technique;
+        }
+        Candidate& b = it->second;
+        if (b.text.size() + text.size() + 1 > block_bytes) flush(b);
+        b.text += text;
+        b.text.push_back('\n');
+        b.members.push_back(std::move(text));
+    }
+    for (auto& b : open_blocks) flush(b.second);
+    if (out->candidates.size() > limits.max_judged_texts) {
+        out->candidates.resize(limits.max_judged_texts);
+        p.limits_hit.push_back("judged_text_count");
     }
     out->visible_chars = core::cp_len(p.visible);
     return out;
@@ -140,9 +192,28 @@ void judge_sync(nb::handle patterns, nb::handle encoding, Candidate& c) {
 }
 
 // Semantic likeness is worth asking only of prose that is not already
-// judged at the top of the scale.
+// judged at the top of the scale (a block is a list of labels, not prose).
 bool wants_semantic(const Candidate& c) {
-    return !c.judgement.addressed && hidden_risk(c.technique, c.judgement) < 0.7 && words(c.clean) >= 5;
+    return c.members.empty() && !c.judgement.addressed && hidden_risk(c.technique, c.judgement) < 0.7 &&
+           words(c.clean) >= 5;
+}
+
+// The whole judgement of one candidate.  `c` lives in the caller's frame,
+// which awaits this one.
+pyrt::Co judge(nb::object patterns, nb::object encoding, nb::object semantic, Candidate* c) {
+    judge_sync(patterns, encoding, *c);
+    if (!semantic.is_none() && wants_semantic(*c)) {
+        nb::object answer;
+        try {
+            nb::object pending = semantic.attr("analyze")(pyrt::to_str(c->clean));
+            answer = co_await pyrt::await(pending);
+        } catch (...) {
+            pyrt::catch_ordinary();
+        }
+        if (answer.is_valid()) c->judgement.semantic = number(pyrt::getattr_or(answer, "semantic_score", nb::int_(0)));
+    }
+    c->risk = hidden_risk(c->technique, c->judgement);
+    co_return nb::none();
 }
 
 nb::object result_record(const Scan& s, const std::vector<HiddenFinding>& injections, const Verdict& v,
@@ -173,7 +244,7 @@ nb::object result_record(const Scan& s, const std::vector<HiddenFinding>& inject
     kw["bs4_available"] = s.page.parsed;
     kw["categories"] = cats;
     kw["reasoning"] = reasons;
-    kw["hidden_text_count"] = s.candidates.size();
+    kw["hidden_text_count"] = s.hidden_texts;
     kw["visible_text_length"] = s.visible_chars;
     kw["invisible_characters"] = s.page.zero_width + s.page.bidi_controls;
     kw["limits_reached"] = limits;
@@ -233,20 +304,24 @@ pyrt::Co browser_analyze(nb::object self, nb::str html, nb::object page_url) {
     nb::object patterns = self.attr("_pattern_analyzer");
     nb::object encoding = self.attr("_encoding_detector");
     nb::object semantic = self.attr("_semantic_analyzer");
+    std::vector<Candidate> judged;
+    std::size_t budget = limits.max_judged_texts;
     for (Candidate& c : scan->candidates) {
-        judge_sync(patterns, encoding, c);
-        if (!semantic.is_none() && wants_semantic(c)) {
-            nb::object answer;
-            try {
-                nb::object pending = semantic.attr("analyze")(pyrt::to_str(c.clean));
-                answer = co_await pyrt::await(pending);
-            } catch (...) {
-                pyrt::catch_ordinary();
-            }
-            if (answer.is_valid()) c.judgement.semantic = number(pyrt::getattr_or(answer, "semantic_score", nb::int_(0)));
+        co_await pyrt::await(pyrt::spawn(judge(patterns, encoding, semantic, &c)));
+        if (c.members.empty() || c.risk < 0.35) {
+            judged.push_back(std::move(c));
+            continue;
         }
-        c.risk = hidden_risk(c.technique, c.judgement);
+        // A suspicious block: its texts judged one by one, within the budget.
+        for (std::string& m : c.members) {
+            if (budget == 0) break;
+            --budget;
+            Candidate one = make_candidate(c.technique, std::move(m));
+            co_await pyrt::await(pyrt::spawn(judge(patterns, encoding, semantic, &one)));
+            judged.push_back(std::move(one));
+        }
     }
+    scan->candidates = std::move(judged);
 
     std::vector<HiddenFinding> injections;
     bool encoded = false;

@@ -49,9 +49,11 @@ struct Limits {
                                                    // pieces of max_hidden_chars
     std::size_t max_style_bytes = 512u << 10;      // <style> text read for rules (all elements together)
     std::size_t max_css_rules = 4000;              // rules kept from <style> elements
-    std::size_t max_hidden_texts = 2000;           // hidden texts collected per page
-    std::size_t max_hidden_chars = 4000;           // code points kept of one hidden text
-    std::size_t max_judged_texts = 400;            // hidden texts judged by the text components
+    std::size_t max_hidden_texts = 50000;          // hidden texts collected per page
+    std::size_t max_hidden_bytes = 4u << 20;       // hidden text collected per page, all texts together
+    std::size_t max_hidden_chars = 4000;           // code points kept of one hidden text; also the size
+                                                   // of the blocks short labels are judged in
+    std::size_t max_judged_texts = 400;            // texts and blocks judged by the text components
     std::size_t max_reported_texts = 32;           // hidden texts handed back in the result
     std::size_t max_script_bytes = 256u << 10;     // bytes of one inline script examined
     std::size_t max_links = 5000;                  // links and forms examined

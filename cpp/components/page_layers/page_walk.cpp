@@ -156,7 +156,7 @@ public:
 
 private:
     int new_group(const char* technique, std::string_view element) {
-        if (out_.hidden.size() >= limits_.max_hidden_texts) {
+        if (out_.hidden.size() >= limits_.max_hidden_texts || hidden_bytes_ >= limits_.max_hidden_bytes) {
             note("hidden_text_count");
             return -1;
         }
@@ -166,7 +166,10 @@ private:
 
     void append_to(int group, std::string_view text) {
         count_invisible(text, &out_.zero_width, &out_.bidi_controls);
-        append_piece(out_.hidden[group].text, text, limits_.max_hidden_chars * 4);
+        std::string& into = out_.hidden[group].text;
+        std::size_t before = into.size();
+        append_piece(into, text, limits_.max_hidden_chars * 4);
+        hidden_bytes_ += into.size() - before;
     }
 
     void text(const char* raw, const State& st) {
@@ -353,6 +356,7 @@ private:
     const Limits& limits_;
     PageScan& out_;
     StyleSheet sheet_;
+    std::size_t hidden_bytes_ = 0;
 };
 
 // Comments in markup read without a tree.
