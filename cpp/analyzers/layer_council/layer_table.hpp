@@ -92,6 +92,7 @@ pyrt::Co vote_indirect(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes);
 pyrt::Co vote_scanner(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes);
 pyrt::Co vote_multilingual(nb::object self, nb::object text, nb::object metadata, nb::object lang_result);
+pyrt::Co vote_browser(nb::object self, nb::object html, nb::object metadata);
 pyrt::Co vote_payment(nb::object self, nb::object payment_data, nb::object metadata);
 pyrt::Co vote_tool_output(nb::object self, nb::object tool_output_data, nb::object metadata);
 pyrt::Co vote_tool_call(nb::object self, nb::object tool_call_data, nb::object metadata);
@@ -190,9 +191,9 @@ inline constexpr LayerRow kLayers[] = {
      .unavailable = "   [WARN]  VideoFrameAnalyzer unavailable: %s",
      .build = COUNCIL_BUILD(build_video)},
     {.key = "browser", .weight = 1.4,
-     .vote_rank = 16, .ask = Ask::Payload, .adapter = "_vote_browser", .payload_key = "_html",
-     .vote_error = "Browser layer error: %s",
-     .build_rank = 8, .component = "BrowserContentAnalyzer", .home = "browser_layer",
+     .vote_rank = 16, .ask = Ask::Payload, .adapter = "_vote_browser", .params = {"html", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_browser), .payload_key = "_html", .vote_error = "Browser layer error: %s",
+     .build_rank = 8, .component = "BrowserContentAnalyzer", .home = "page_layers",
      .announce = "   \xf0\x9f\x8c\x90 Initializing Browser Content Analyzer (Layer 13)...",
      .unavailable = "   [WARN]  BrowserContentAnalyzer unavailable: %s",
      .build = COUNCIL_BUILD(build_browser)},

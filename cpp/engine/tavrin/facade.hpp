@@ -156,6 +156,10 @@ pyrt::Co scan_execution_plan(nb::object self, nb::object plan, nb::object sessio
 pyrt::Co register_tool(nb::object self, nb::object tool_name, nb::object schema, nb::object trust_level,
                        nb::object notes, nb::object registry);
 
+// --- web pages (html_scans.cpp) --------------------------------------------------
+pyrt::Co analyze_html(nb::object self, nb::object html, nb::object url, nb::object context);
+nb::object extract_visible_text(nb::object html);
+
 // --- correction gate (correction.cpp) ------------------------------------------
 void define_correction_limiter(nb::module_& m);
 bool check_correction_key(nb::object self, nb::object provided);

@@ -81,6 +81,13 @@ void define_tavrin(nb::module_& m) {
            nb::object registry) { return pyrt::spawn(register_tool(self, tool_name, schema, trust_level, notes, registry)); },
         "tool_name"_a.none(), "schema"_a.none(), "trust_level"_a.none() = "verified", "notes"_a.none() = "",
         "registry"_a.none() = nb::none());
+    add_method(
+        cls, "analyze_html",
+        [](nb::object self, nb::object html, nb::object url, nb::object context) {
+            return pyrt::spawn(analyze_html(self, html, url, context));
+        },
+        "html"_a.none(), "url"_a.none() = nb::none(), "context"_a.none() = nb::none());
+    add_static(cls, "_extract_visible_text", &extract_visible_text, "html"_a.none());
     add_method(cls, "_empty_analysis", &empty_analysis, "reason"_a.none());
     add_method(cls, "_error_analysis", &error_analysis, "reason"_a.none());
     add_method(cls, "_timeout_analysis", &timeout_analysis, "timeout_ms"_a.none());
