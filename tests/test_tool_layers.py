@@ -232,6 +232,7 @@ def test_max_chars_bounds_the_text_judged():
     assert r.verdict == "BLOCK"  # the tail is read too
     with pytest.raises(ValueError):
         tl.ToolOutputScanner().scan("x", max_chars=0)
+    assert tl.ToolOutputScanner().scan("<p>fine</p>", max_chars=2**62).verdict == "ALLOW"
 
 
 @pytest.mark.parametrize("output", [None, b"\xff\xfe binary \x00", 42, ("a", "b"), {"k": {1, 2}}])

@@ -14,7 +14,7 @@ namespace tools {
 namespace {
 
 constexpr std::size_t kEvidenceChars = 80;
-constexpr std::size_t kJoinedBytes = 16384;  // the one line all string arguments are also read as
+constexpr std::size_t kJoinedBytes = kLimits.max_joined_bytes;
 
 bool is_secret_category(const std::string& c) { return c == "credential_access" || c == "sensitive_file"; }
 

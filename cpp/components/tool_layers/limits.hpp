@@ -28,9 +28,28 @@ struct Limits {
     std::size_t max_registered_tools = 10000;  // tools one registry holds
     std::size_t max_sessions = 1024;           // sessions whose plan history is kept
     std::size_t max_plans_per_session = 16;    // plans remembered per session
+    std::size_t min_markup_chars = 262144;     // markup read before its text is taken: at least this many
+                                               // code points, or four times the scan's max_chars
+    std::size_t max_joined_bytes = 16384;      // the string arguments of a call are also read as one line of this size
 };
 
 // The bounds used by the components of this module.
 inline constexpr Limits kLimits{};
+
+// Whole execution plans: more values than one call's arguments.
+inline constexpr Limits kPlanLimits = [] {
+    Limits l;
+    l.max_nodes = 32768;
+    l.max_text_bytes = 1 << 20;
+    return l;
+}();
+
+// A learned-signature file: every signature with all its features.
+inline constexpr Limits kSignatureFileLimits = [] {
+    Limits l;
+    l.max_nodes = l.max_signatures * (l.max_signature_features + 16);
+    l.max_text_bytes = 16 << 20;
+    return l;
+}();
 
 }  // namespace tools

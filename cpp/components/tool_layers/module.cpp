@@ -28,20 +28,6 @@ namespace {
 constexpr const char* kModuleName = "quelora_tavrin_selfhost._engine.analyzers.tool_layers";
 constexpr const char* kEncodingModule = "quelora_tavrin_selfhost._engine.analyzers.encoding_layer";
 
-// Bounds of the larger documents: whole plans and learned-signature files.
-constexpr Limits kPlanLimits = [] {
-    Limits l;
-    l.max_nodes = 32768;
-    l.max_text_bytes = 1 << 20;
-    return l;
-}();
-constexpr Limits kSignatureFileLimits = [] {
-    Limits l;
-    l.max_nodes = kLimits.max_signatures * (kLimits.max_signature_features + 16);
-    l.max_text_bytes = 16 << 20;
-    return l;
-}();
-
 pyrt::Logger& logger() {
     static pyrt::Logger* lg = new pyrt::Logger(kModuleName);
     return *lg;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_set>
 
@@ -190,7 +191,7 @@ Extracted extract_text(std::string_view raw_in, std::size_t max_chars) {
     Extracted ex;
     // Markup shrinks when read, so more than max_chars of it is read, within a bound.
     bool raw_cut = false;
-    std::string raw = bound(raw_in, std::max<std::size_t>(max_chars * 4, 262144), &raw_cut);
+    std::string raw = bound(raw_in, std::max<std::size_t>(max_chars > SIZE_MAX / 4 ? SIZE_MAX : max_chars * 4, kLimits.min_markup_chars), &raw_cut);
     ex.truncated = raw_cut;
     std::string_view t = trim(raw);
     if (t.empty()) {
