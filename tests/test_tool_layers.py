@@ -98,6 +98,8 @@ def test_block_on_challenge_turns_a_challenge_into_a_block():
     args = {"url": "http://10.0.0.8/internal"}
     assert v.validate("http_get", args).verdict == "CHALLENGE"
     assert v.validate("http_get", args, block_on_challenge=True).verdict == "BLOCK"
+    assert v.validate("http_get", args, block_on_challenge=1).verdict == "BLOCK"
+    assert v.validate("http_get", args, block_on_challenge=None).verdict == "CHALLENGE"
 
 
 def test_is_dangerous_follows_a_raised_verdict():

@@ -174,7 +174,8 @@ CallOutcome validate_value(PyValidator& self, const std::string& tool, const Val
     return judge_call(tool, std::move(matches), truncated, block_on_challenge, hit, self.learned_enforce);
 }
 
-nb::object validator_validate(PyValidator& self, nb::object tool_name, nb::object tool_args, bool block_on_challenge) {
+nb::object validator_validate(PyValidator& self, nb::object tool_name, nb::object tool_args, nb::object block) {
+    bool block_on_challenge = pyrt::truthy(block);
     auto start = std::chrono::steady_clock::now();
     std::string tool = text_arg(tool_name);
     Budget budget;
@@ -469,12 +470,12 @@ PYRT_MODULE(tool_layers, m) {
                             "instructions hidden in arguments, and calls shaped like ones blocked before.")
         .def(
             "__init__",
-            [](PyValidator* self, nb::object learner, bool enforce) {
-                new (self) PyValidator{learner, enforce};
+            [](PyValidator* self, nb::object learner, nb::object enforce) {
+                new (self) PyValidator{learner, pyrt::truthy(enforce)};
             },
-            "structural_learner"_a.none() = nb::none(), "learned_enforce"_a = true)
+            "structural_learner"_a.none() = nb::none(), "learned_enforce"_a.none() = true)
         .def("validate", &validator_validate, "tool_name"_a.none(), "tool_args"_a.none() = nb::none(),
-             "block_on_challenge"_a = false, "Judge one call; returns a ToolCallScanResult.")
+             "block_on_challenge"_a.none() = false, "Judge one call; returns a ToolCallScanResult.")
         .def_prop_ro("structural_learner", [](PyValidator& self) { return self.learner; })
         .def_prop_ro("learned_enforce", [](PyValidator& self) { return self.learned_enforce; });
 
