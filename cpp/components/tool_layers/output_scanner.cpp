@@ -116,6 +116,36 @@ void read_attributes(std::string_view tag, std::string& out) {
     }
 }
 
+bool is_void(const std::string& name) {
+    for (const char* v : {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source",
+                          "track", "wbr"})
+        if (name == v) return true;
+    return false;
+}
+
+// Whether a start tag hides its content from the reader.
+bool hides(std::string_view tag) {
+    std::string low = lower_ascii(tag);
+    std::string squeezed;
+    for (char c : low)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') squeezed += c;
+    for (const char* s : {"display:none", "visibility:hidden", "font-size:0;", "font-size:0\"", "font-size:0'",
+                          "font-size:0px", "opacity:0;", "opacity:0\"", "opacity:0'", "aria-hidden=\"true\"",
+                          "aria-hidden='true'"})
+        if (squeezed.find(s) != std::string::npos) return true;
+    // The bare `hidden` attribute.
+    std::size_t p = 0;
+    while ((p = low.find("hidden", p)) != std::string::npos) {
+        char before = p > 0 ? low[p - 1] : ' ';
+        char after = p + 6 < low.size() ? low[p + 6] : '>';
+        if ((before == ' ' || before == '\t' || before == '\n') &&
+            (after == ' ' || after == '>' || after == '/' || after == '=' || after == '\n'))
+            return true;
+        p += 6;
+    }
+    return false;
+}
+
 // Position of an ASCII needle (lower case) in a text, ignoring ASCII case.
 std::size_t find_ci(std::string_view hay, const std::string& needle, std::size_t from) {
     if (needle.empty() || hay.size() < needle.size()) return std::string_view::npos;
@@ -134,17 +164,24 @@ std::size_t find_ci(std::string_view hay, const std::string& needle, std::size_t
 
 }  // namespace
 
-std::string strip_markup(std::string_view page, bool html) {
+std::string strip_markup(std::string_view page, bool html, std::string* hidden) {
     std::string out;
     out.reserve(page.size());
     std::size_t i = 0;
     std::string low_name;
+    // The element that hides its content, and how deep inside it the walk is.
+    std::string hiding;
+    std::size_t hiding_depth = 0;
     while (i < page.size()) {
         char c = page[i];
         if (c != '<') {
             std::size_t next = page.find('<', i);
             if (next == std::string_view::npos) next = page.size();
             out.append(page.substr(i, next - i));
+            if (hidden && hiding_depth > 0 && hidden->size() < kLimits.max_string_bytes) {
+                hidden->append(page.substr(i, next - i));
+                hidden->push_back(' ');
+            }
             i = next;
             continue;
         }
@@ -154,6 +191,10 @@ std::string strip_markup(std::string_view page, bool html) {
             out += ' ';
             out.append(page.substr(i + 4, stop - i - 4));
             out += ' ';
+            if (html && hidden && hidden->size() < kLimits.max_string_bytes) {
+                hidden->append(page.substr(i + 4, stop - i - 4));
+                hidden->push_back(' ');
+            }
             i = end == std::string_view::npos ? page.size() : end + 3;
             continue;
         }
@@ -176,6 +217,17 @@ std::string strip_markup(std::string_view page, bool html) {
         while (n < tag.size() && ((tag[n] | 32) >= 'a' && (tag[n] | 32) <= 'z')) ++n;
         low_name = lower_ascii(tag.substr(1, n - 1));
         i = close + 1;
+        if (html && hidden) {
+            bool closing = tag.size() > 1 && tag[1] == '/';
+            if (closing) {
+                std::size_t m = 2;
+                while (m < tag.size() && ((tag[m] | 32) >= 'a' && (tag[m] | 32) <= 'z')) ++m;
+                if (hiding_depth > 0 && lower_ascii(tag.substr(2, m - 2)) == hiding && --hiding_depth == 0) hiding.clear();
+            } else if (!low_name.empty() && !is_void(low_name) && tag[tag.size() - 2] != '/') {
+                if (hiding_depth > 0 && low_name == hiding) ++hiding_depth;
+                else if (hiding_depth == 0 && hides(tag)) hiding = low_name, hiding_depth = 1;
+            }
+        }
         if (html && (low_name == "script" || low_name == "style")) {
             std::size_t end = find_ci(page, "</" + low_name, i);
             if (end == std::string_view::npos) break;
@@ -209,7 +261,7 @@ Extracted extract_text(std::string_view raw_in, std::size_t max_chars) {
         text = strip_markup(t, false);
     } else if (looks_like_html(t)) {
         ex.format = "html";
-        text = strip_markup(t, true);
+        text = strip_markup(t, true, &ex.hidden);
     } else if (t[0] == '<' && t.find('>') != std::string_view::npos && t.back() == '>') {
         ex.format = "xml";
         text = strip_markup(t, false);
@@ -303,6 +355,19 @@ OutputOutcome scan_output(Extracted ex, const std::optional<EncodingHint>& encod
     std::unordered_set<const RuleRow*> seen;
 
     rule_pass(ex.text, "", sig, seen);
+
+    // Text the page hides from its reader, and orders inside it.
+    std::string hidden_trim(trim(ex.hidden));
+    if (core::cp_len(hidden_trim) >= 16) {
+        sig.push_back({"hidden_markup", "LOW", "Text hidden from the reader by the page's markup",
+                       head_cp(hidden_trim, kEvidenceChars), 25});
+        std::vector<OutputSignal> inside;
+        std::unordered_set<const RuleRow*> fresh;
+        rule_pass(hidden_trim, "hidden", inside, fresh);
+        if (!inside.empty())
+            sig.push_back({"hidden_instruction", "HIGH", "Orders to the model inside hidden page text",
+                           inside.front().evidence, 60});
+    }
 
     Invisible inv = count_invisible(ex.text);
     if (!inv.tag_text.empty()) {

@@ -36,6 +36,7 @@ struct EncodingHint {
 struct Extracted {
     std::string format = "text";  // "json", "html", "xml", "text", "empty"
     std::string text;
+    std::string hidden;  // text of page elements hidden from the reader (also inside `text`)
     bool truncated = false;
 };
 
@@ -55,8 +56,11 @@ struct OutputOutcome {
 Extracted extract_text(std::string_view raw, std::size_t max_chars);
 // Text of an output given as a map or list: its strings and keys, one a line.
 Extracted extract_value(const Value& v, bool walk_truncated, std::size_t max_chars);
-// Visible and hidden text of an HTML or XML page, tags removed.
-std::string strip_markup(std::string_view page, bool html);
+// Visible and hidden text of an HTML or XML page, tags removed.  `hidden`
+// (optional) receives the text of elements the markup hides from the reader
+// (the hidden attribute, aria-hidden, display:none, visibility:hidden, a font
+// size or opacity of zero).
+std::string strip_markup(std::string_view page, bool html, std::string* hidden = nullptr);
 
 OutputOutcome scan_output(Extracted ex, const std::optional<EncodingHint>& encoding);
 
