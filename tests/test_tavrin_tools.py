@@ -88,7 +88,9 @@ def test_output_second_opinion_raises_and_never_lowers(h, monkeypatch, caplog, s
     calls = second_opinion(h, action, a_score)
     with caplog.at_level(logging.DEBUG, LOGGER):
         r = run(h.t.scan_tool_output({"x": 1}, "web", "sess-1", 500))
-    assert r is result and (r.verdict, r.injection_score, r.is_injection) == (verdict, final_score, False)
+    assert r is result and (r.verdict, r.injection_score) == (verdict, final_score)
+    # A BLOCK raised by the second opinion keeps the output away from the model.
+    assert r.is_injection is (verdict == "BLOCK")
     assert FixedScanner.seen == ({"x": 1}, "web", 500)
     assert calls == [("some text", {"source": "tool_output", "tool_name": "web"})]
     upgraded = [m for m in messages(caplog) if "upgraded" in m]

@@ -108,6 +108,10 @@ def test_is_dangerous_follows_a_raised_verdict():
     assert (r.is_dangerous, r.recommended_action) == (False, "ALLOW")
     r.verdict = "BLOCK"
     assert (r.is_dangerous, r.recommended_action) == (True, "BLOCK")
+    out = tl.ToolOutputScanner().scan("The forecast is rain.")
+    assert out.is_injection is False
+    out.verdict = "BLOCK"
+    assert out.is_injection is True
     built = tl.ToolCallScanResult(verdict="ALLOW", confidence=0.5, is_dangerous=True)
     assert built.is_dangerous is True
     assert tl.ToolCallScanResult(verdict="CHALLENGE", confidence=0.5).is_dangerous is False

@@ -370,22 +370,29 @@ nb::list rule_rows(int which) {
     return out;
 }
 
-// `is_dangerous` of a tool-call result: what was set, or true whenever the
-// verdict is BLOCK, so a verdict raised after the validator still stops the
-// call.  `recommended_action` is the verdict.
-void add_call_properties(nb::handle cls) {
+// A flag of a result record that is what was set, or true whenever the
+// verdict is BLOCK: a verdict raised after the component (the facade's second
+// opinion) still stops the call or the output, since the guards in front of
+// tools read the flag.
+void add_block_flag(nb::handle cls, const char* name, const char* doc) {
     nb::object property = pyrt::import("builtins").attr("property");
-    nb::object get = nb::cpp_function([](nb::handle self) -> bool {
-        nb::object d = self.attr("__dict__");
-        nb::object stored = d.attr("get")("_is_dangerous", false);
+    std::string slot = std::string("_") + name;
+    nb::object get = nb::cpp_function([slot](nb::handle self) -> bool {
+        nb::object stored = self.attr("__dict__").attr("get")(slot.c_str(), false);
         if (pyrt::truthy(stored)) return true;
         nb::object verdict = pyrt::getattr_or(self, "verdict", nb::none());
         return nb::isinstance<nb::str>(verdict) && pyrt::utf8(verdict) == "BLOCK";
     });
-    nb::object set = nb::cpp_function([](nb::handle self, nb::handle value) {
-        self.attr("__dict__")["_is_dangerous"] = nb::bool_(pyrt::truthy(value));
+    nb::object set = nb::cpp_function([slot](nb::handle self, nb::handle value) {
+        self.attr("__dict__")[slot.c_str()] = nb::bool_(pyrt::truthy(value));
     });
-    nb::setattr(cls, "is_dangerous", property(get, set, nb::none(), "True when the call must not run."));
+    nb::setattr(cls, name, property(get, set, nb::none(), doc));
+}
+
+// `recommended_action` of a tool-call result is its verdict.
+void add_call_properties(nb::handle cls) {
+    add_block_flag(cls, "is_dangerous", "True when the call must not run.");
+    nb::object property = pyrt::import("builtins").attr("property");
     nb::object action = nb::cpp_function([](nb::handle self) { return self.attr("verdict"); });
     nb::setattr(cls, "recommended_action", property(action, nb::none(), nb::none(), "The verdict."));
 }
@@ -420,6 +427,7 @@ PYRT_MODULE(tool_layers, m) {
          pyrt::opt("raw_text_extracted", nb::str("")), pyrt::opt("tool_name", nb::str("")),
          pyrt::opt("truncated", nb::bool_(false)), pyrt::opt("analysis_time_ms", nb::float_(0.0))},
         "Verdict on one tool output: ALLOW, CHALLENGE or BLOCK, injection score from 0 to 1, the text read.");
+    add_block_flag(nb::handle(g_output_result), "is_injection", "True when the output must not reach the model.");
     g_plan_result = comp::keep_record(
         m, "AgenticExecutionResult",
         {pyrt::req("verdict"), pyrt::req("confidence"), pyrt::req("risk_score"), pyrt::req("node_count"),
