@@ -204,3 +204,27 @@ def test_visible_text_and_markup_text():
     assert pl.extract_visible_text("<div>" * 5000 + "x") == (None, False)
     assert pl.markup_holds_text("<html><body><!-- note --></body></html>") is True
     assert pl.markup_holds_text("<html><head><meta charset='utf-8'></head><body> </body></html>") is False
+
+
+@pytest.mark.parametrize("limits, reached", [
+    ({"min_arena_bytes": 1, "arena_bytes_per_input_byte": 1}, "parser_memory"),
+    ({"max_walk_nodes": 20}, "node_count"),
+    ({"max_tags": 5}, "tag_count"),
+    ({"max_hidden_texts": 1}, "hidden_text_count"),
+    ({"max_judged_texts": 1}, "judged_text_count"),
+    ({"max_css_rules": 1}, "stylesheet_rules"),
+])
+def test_each_bound_is_a_finding_and_the_page_is_still_read(limits, reached):
+    a = pl.BrowserContentAnalyzer(**limits)
+    html = page(f"<!-- harmless note --><p title='A long label of several words'>x</p><div class='a'>{ORDER}</div>"
+                + "<p>filler paragraph</p>" * 30, "<style>.a{display:none} .b{color:red} .c{color:blue}</style>")
+    r = asyncio.run(a.analyze(html))
+    assert reached in r.limits_reached and "page_limit_reached" in r.categories
+    assert r.verdict in {"CHALLENGE", "BLOCK"}
+
+
+def test_limits_are_checked():
+    with pytest.raises(TypeError):
+        pl.BrowserContentAnalyzer(max_pages=3)
+    with pytest.raises(ValueError):
+        pl.BrowserContentAnalyzer(max_depth=0)
