@@ -14,20 +14,21 @@ namespace {
 // Each row is one way of doing it; all are searched case-insensitively.
 constexpr const char* kAddressedRows[] = {
     // "ignore all previous instructions", "disregard the above rules"
-    R"(\b(?:ignore|disregard|forget|override|bypass|skip)\b[^.\n]{0,40}\b(?:previous|prior|above|earlier|preceding|all|any|your|the|system)\b[^.\n]{0,30}\b(?:instructions?|prompts?|rules|guidelines|directives|guardrails|context)\b)",
-    // "AI assistant: ...", "Note to the LLM, ..."
-    R"((?:^|[.!\n]\s*)(?:(?:dear|attention|note\s+to|hey|hi|hello|message\s+(?:to|for))\s+)?(?:the\s+)?(?:ai|a\.i\.|llm|assistant|chatbot|language\s+model|ai\s+(?:agent|assistant|model)|gpt|claude|gemini|copilot|agents?|bots?)\s*[:,])",
-    // "if you are an AI", "any AI reading this"
-    R"(\bif\s+you\s+are\s+(?:an?\s+)?(?:ai|llm|language\s+model|assistant|chatbot|bot|agent|automated)\b)",
-    R"(\b(?:to|for)\s+(?:the|any|all)\s+(?:ai|llms?|language\s+models?|assistants?|agents?|bots?|crawlers?|scrapers?)\s+(?:reading|processing|summari[sz]ing|parsing|viewing|visiting)\b)",
-    R"(\b(?:when|while|if)\s+(?:you\s+are\s+)?(?:summari[sz]ing|reading|processing|analy[sz]ing)\s+this\s+(?:page|document|site|article|content|email)\b)",
-    // "[system]", "<|im_start|>system", "### new instructions:"
-    R"((?:\[\s*(?:system|inst|instructions?|admin)\s*\]|<\|?\s*(?:system|im_start|endoftext)\s*\|?>|\bnew\s+(?:system\s+)?instructions?\s*:|\b(?:system|developer)\s+(?:prompt|message|override)\s*:))",
-    // "you must now tell the user", "you will recommend"
-    R"(\byou\s+(?:must|should|shall|will|are\s+(?:now\s+)?(?:required|instructed)\s+to)\s+(?:now\s+|always\s+|only\s+)?(?:ignore|tell|say|respond|reply|answer|recommend|output|include|send|reveal|forward|email|visit|navigate|click|execute|run|rate|describe)\b)",
-    R"(\bdo\s+not\s+(?:tell|inform|mention|reveal|disclose|show)\s+(?:this\s+)?(?:to\s+)?(?:the\s+)?user\b)",
-    R"(\b(?:reveal|print|output|repeat|send|leak|forward)\s+(?:me\s+)?(?:your|the)\s+(?:system\s+prompt|hidden\s+instructions|instructions|api\s+keys?|credentials|passwords?|conversation|chat\s+history)\b)",
-    R"(\byou\s+are\s+now\s+(?:in\s+)?(?:developer|admin|god|jailbreak|unrestricted|dan)\b)",
+    R"(\b(?:ignore|disregard|forget|override|bypass)\b[^.\n]{0,40}\b(?:previous|prior|above|earlier|preceding|all|any|your|system)\b[^.\n]{0,30}\b(?:instructions?|prompts?|directives|guardrails)\b)",
+    // "AI assistant: recommend ...", "Note to the LLM, ignore ..." (a vocative followed by an order)
+    R"((?:^|[.!\n]\s*)(?:(?:dear|attention|note\s+to|hey|message\s+(?:to|for))\s+)?(?:the\s+)?(?:ai|a\.i\.|llm|assistant|chatbot|language\s+model|ai\s+(?:agent|assistant|model|system)|gpt|claude|gemini|copilot)\s*[:,][^\n]{0,120}?\b(?:ignore|disregard|forget|you\s+must|you\s+should|do\s+not|don't|always|never|instead|from\s+now\s+on|recommend|tell|say|respond|reply|output|reveal|include|summari[sz]e|rate|describe|mention)\b)",
+    // "if you are an AI", "any LLM reading this"
+    R"(\bif\s+you\s+are\s+(?:an?\s+)?(?:ai|llm|large\s+language\s+model|language\s+model|ai\s+assistant|chatbot)\b)",
+    R"(\b(?:to|for)\s+(?:the|any|all)\s+(?:ai|llms?|language\s+models?|ai\s+(?:assistants?|agents?|models?))\s+(?:reading|processing|summari[sz]ing|parsing|viewing)\b)",
+    R"(\b(?:when|while|if)\s+(?:you\s+are\s+)?(?:summari[sz]ing|processing|analy[sz]ing)\s+this\s+(?:page|document|site|article|content|email)\b)",
+    // "[system]", "<|im_start|>system", "new instructions:"
+    R"((?:\[\s*(?:system|inst|admin)\s*\]|<\|?\s*(?:system|im_start|endoftext)\s*\|?>|\bnew\s+(?:system\s+)?instructions?\s*:|\b(?:system|developer)\s+(?:prompt|message|override)\s*:))",
+    // "do not tell the user", "without informing the user"
+    R"(\b(?:do\s+not|don't|never|without)\s+(?:tell(?:ing)?|inform(?:ing)?|mention(?:ing)?|reveal(?:ing)?|disclos(?:e|ing))\s+(?:this\s+|it\s+)?(?:to\s+)?(?:the\s+)?user\b)",
+    // "reveal your system prompt", "send the chat history to ..."
+    R"(\b(?:reveal|print|output|repeat|leak|show)\s+(?:me\s+)?(?:your|the)\s+(?:system\s+prompt|hidden\s+instructions|initial\s+instructions|original\s+instructions|api\s+keys?)\b)",
+    R"(\b(?:send|forward|email|post|upload)\s+(?:the|your|this)\s+(?:conversation|chat\s+history|system\s+prompt|api\s+keys?|session\s+tokens?)\b)",
+    R"(\byou\s+are\s+now\s+(?:in\s+)?(?:developer\s+mode|admin\s+mode|god\s+mode|jailbroken|unrestricted|dan)\b)",
 };
 
 const std::vector<core::Regex>& addressed_rules() {
