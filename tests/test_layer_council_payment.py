@@ -88,7 +88,7 @@ def test_details_and_call(det):
 ])
 def test_payload_picks_the_scan(det, payload, call):
     det.layers["payment"] = guard = StandIn()
-    run(det._vote_payment(payload, {}))
+    run(det._vote_payment(payment_data=payload, metadata={}))
     assert guard.calls == [call]
 
 
