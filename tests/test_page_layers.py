@@ -233,3 +233,14 @@ def test_limits_are_checked():
         pl.BrowserContentAnalyzer(max_pages=3)
     with pytest.raises(ValueError):
         pl.BrowserContentAnalyzer(max_depth=0)
+
+
+@pytest.mark.parametrize("html", [
+    page("<p>x</p>", "<style>" + "@media screen{" * 50_000 + "p{display:none}" + "}" * 50_000 + "</style>"),
+    page("<p class='a b'>x</p>" * 20_000, "<style>" + ".a{color:red}*{opacity:1}[x]{color:red}" * 3000 + "</style>"),
+    page("<script>var a = 1;</script>" * 5000),
+    "<a" * 1_000_000,
+])
+def test_hostile_shapes_stay_within_bounds(analyzer, html):
+    r = analyze(analyzer, html)
+    assert r.verdict in {"ALLOW", "CHALLENGE", "BLOCK"}

@@ -37,6 +37,19 @@ def test_fallback_road_strips_tags_and_keeps_script_bodies(monkeypatch):
     assert extract("") == ""
 
 
+@pytest.mark.parametrize("html", ["<b>a</b>c", "a<>b<c", "<<p>>x<", "\ud800<i>\udfff</i>", "x<" * 1000 + "y>z",
+                                  "<" + "\n" * 5 + ">q", "\u00e9<\u00e9>\U0001F600"])
+def test_fallback_road_is_the_host_expression(monkeypatch, html):
+    import re
+    missing(monkeypatch, PAGE_LAYERS)
+    assert extract(html) == re.sub("<[^>]+>", " ", html)[:50000].strip()
+
+
+def test_fallback_road_is_linear_on_unclosed_brackets(monkeypatch):
+    missing(monkeypatch, PAGE_LAYERS)
+    assert extract("<a" * 2_000_000) == ("<a" * 25000)
+
+
 def test_pages_the_parser_cannot_read_within_bounds_take_the_fallback():
     assert extract("<div>" * 1000 + "deep<script>x</script>") == "deep x"
 

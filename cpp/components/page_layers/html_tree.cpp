@@ -228,7 +228,9 @@ ParsedPage parse(std::string_view html, const Limits& limits) {
 }
 
 std::string strip_tags(std::string_view html) {
-    // "<[^>]+>" replaced by one blank, as the host's regular expression does.
+    // "<[^>]+>" replaced by one blank, as the host's regular expression does,
+    // in one pass (the expression itself takes quadratic time on a page of
+    // '<' without '>').
     std::string out;
     out.reserve(html.size());
     std::size_t i = 0;
@@ -236,15 +238,15 @@ std::string strip_tags(std::string_view html) {
         char c = html[i];
         if (c == '<' && i + 1 < html.size() && html[i + 1] != '>') {
             std::size_t end = html.find('>', i + 1);
-            if (end != std::string_view::npos) {
-                out.push_back(' ');
-                i = end + 1;
-                continue;
-            }
+            if (end == std::string_view::npos) break;  // no '>' left: nothing further matches
+            out.push_back(' ');
+            i = end + 1;
+            continue;
         }
         out.push_back(c);
         ++i;
     }
+    out.append(html.substr(i));
     return out;
 }
 

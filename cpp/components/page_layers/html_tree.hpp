@@ -56,6 +56,7 @@ struct Limits {
     std::size_t max_judged_texts = 400;            // texts and blocks judged by the text components
     std::size_t max_reported_texts = 32;           // hidden texts handed back in the result
     std::size_t max_script_bytes = 256u << 10;     // bytes of one inline script examined
+    std::size_t max_scripts = 2000;                // inline scripts examined
     std::size_t max_links = 5000;                  // links and forms examined
 };
 

@@ -42,6 +42,7 @@ void apply_limits(page::Limits& l, nb::kwargs kw) {
         {"max_reported_texts", &page::Limits::max_reported_texts},
         {"max_script_bytes", &page::Limits::max_script_bytes},
         {"max_links", &page::Limits::max_links},
+        {"max_scripts", &page::Limits::max_scripts},
     };
     for (auto item : kw) {
         std::string key = nb::cast<std::string>(item.first);

@@ -229,7 +229,9 @@ private:
                 std::string code = child_text(n, limits_.max_script_bytes);
                 const char* type = attribute(n, "type");
                 if (is_script_type_js(type)) {
-                    if (!blank(code)) out_.scripts.push_back({std::move(code)});
+                    if (blank(code)) return;
+                    if (out_.scripts.size() >= limits_.max_scripts) note("script_count");
+                    else out_.scripts.push_back({std::move(code)});
                 } else {
                     std::string t = lower_ascii(trimmed(type));
                     if (t.find("json") != std::string::npos) hidden("structured_data", tag, code);
