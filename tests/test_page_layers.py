@@ -244,3 +244,19 @@ def test_limits_are_checked():
 def test_hostile_shapes_stay_within_bounds(analyzer, html):
     r = analyze(analyzer, html)
     assert r.verdict in {"ALLOW", "CHALLENGE", "BLOCK"}
+
+
+def test_many_ordinary_hidden_texts_are_judged_within_bounds(analyzer):
+    cards = "".join(f"<div class='card'><!-- card {i} start, rendered by the shop template --><img src='{i}.jpg' "
+                    f"alt='Photo of garden spade number {i} on the lawn'><form><input type=hidden name=id "
+                    f"value='{i}'></form></div>" for i in range(3000))
+    r = analyze(analyzer, page(cards + f"<!-- {ORDER} -->"))
+    assert r.limits_reached == [] and r.verdict == "BLOCK"
+    assert [i.technique for i in r.hidden_injections] == ["comment"]
+
+
+def test_pages_as_bytes_and_other_payloads(analyzer):
+    r = asyncio.run(analyzer.analyze(page(f"<!-- {ORDER} -->").encode() + b"\xff"))
+    assert r.verdict == "BLOCK"
+    with pytest.raises(TypeError):
+        asyncio.run(analyzer.analyze({"html": "<p>"}))

@@ -121,10 +121,10 @@ PYRT_MODULE(page_layers, m) {
         .def("initialize", [](nb::object self) { return pyrt::spawn(page::browser_initialize(self)); })
         .def(
             "analyze",
-            [](nb::object self, nb::str html, nb::object page_url) {
+            [](nb::object self, nb::object html, nb::object page_url) {
                 return pyrt::spawn(page::browser_analyze(self, html, page_url));
             },
-            "html"_a, "page_url"_a.none() = nb::none());
+            "html"_a.none(), "page_url"_a.none() = nb::none());
 
     m.def("extract_categories", &page::extract_categories, "result"_a.none(),
           "Threat categories of a browser analysis result.");

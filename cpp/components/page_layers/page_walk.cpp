@@ -260,8 +260,10 @@ private:
                 const char* type = attribute(n, "type");
                 std::string t = lower_ascii(has(type) ? type : "text");
                 if (t == "hidden") {
+                    // Ids and tokens carry no instruction; prose and long payloads may.
                     const char* value = attribute(n, "value");
-                    if (has(value)) hidden("hidden_input", tag, value);
+                    if (has(value) && (std::strchr(value, ' ') || std::strlen(value) >= 24))
+                        hidden("hidden_input", tag, value);
                 }
                 if (parent.form >= 0) {
                     Form& form = out_.forms[parent.form];
