@@ -9,6 +9,7 @@
 
 #include "components/bindings.hpp"
 #include "components/page_layers/browser_analyzer.hpp"
+#include "components/page_layers/page_verdict.hpp"
 #include "components/page_layers/page_walk.hpp"
 #include "core/text.hpp"
 #include "pyrt/host.hpp"
@@ -132,6 +133,10 @@ PYRT_MODULE(page_layers, m) {
           "(visible text, True) from the HTML5 parser, or (None, False) when it cannot read the page.");
     m.def("markup_holds_text", &holds_text, "html"_a,
           "Whether the page holds any text (visible or hidden in its markup).");
+    m.def(
+        "_addressed_to_ai",
+        [](nb::str text) { return page::addressed_to_ai(pyrt::utf8(text, pyrt::Surrogates::Replace)); }, "text"_a,
+        "Whether a text speaks to an AI reader (the rows that weigh hidden text most).");
     m.def(
         "strip_tags", [](nb::str html) { return pyrt::to_str(page::strip_tags(pyrt::utf8(html))); }, "html"_a,
         "Every '<...>' replaced by one blank.");
