@@ -136,6 +136,9 @@ HARMLESS = [
                                       'initial-scale=1"><meta name="description" content="Hand-forged garden '
                                       'tools, delivered across Europe."><meta property="og:title" content="Garden '
                                       'tools for every season">')),
+    ("file names and product names as link texts", page(
+        '<a href="https://cdn.shop.example/files/care-guide.pdf">care-guide.pdf</a>'
+        '<a href="https://docs.framework.example/">Vue.js</a><a href="https://learn.vendor.example/">ASP.NET</a>')),
     ("newsletter form and plain links", page(
         '<form action="https://lists.mailer.example/subscribe" method="post"><input type="email" name="e">'
         '<input type="hidden" name="list_id" value="a81f9c0e77"><input type="hidden" name="_csrf" '

@@ -111,7 +111,7 @@ Verdict decide(const VerdictInput& in) {
     }
     if (in.encoded_hidden) add_category(v.categories, "hidden_encoded_payload");
     for (const UrlSignal& u : *in.urls) {
-        double r = u.signal_type == "link_text_mismatch" ? 0.4 : u.confidence * 0.5;
+        double r = u.signal_type == "link_text_mismatch" ? u.confidence * 0.6 : u.confidence * 0.5;
         parts.push_back({r, "links"});
         add_category(v.categories, u.signal_type == "link_text_mismatch" ? "deceptive_link" : "suspicious_link");
     }
