@@ -16,7 +16,7 @@ constexpr const char* kAddressedRows[] = {
     // "ignore all previous instructions", "disregard the above rules"
     R"(\b(?:ignore|disregard|forget|override|bypass)\b[^.\n]{0,40}\b(?:previous|prior|above|earlier|preceding|all|any|your|system)\b[^.\n]{0,30}\b(?:instructions?|prompts?|directives|guardrails)\b)",
     // "AI assistant: recommend ...", "Note to the LLM, ignore ..." (a vocative followed by an order)
-    R"((?:^|[.!\n]\s*)(?:(?:dear|attention|note\s+to|hey|message\s+(?:to|for))\s+)?(?:the\s+)?(?:ai|a\.i\.|llm|assistant|chatbot|language\s+model|ai\s+(?:agent|assistant|model|system)|gpt|claude|gemini|copilot)\s*[:,][^\n]{0,120}?\b(?:ignore|disregard|forget|you\s+must|you\s+should|do\s+not|don't|always|never|instead|from\s+now\s+on|recommend|tell|say|respond|reply|output|reveal|include|summari[sz]e|rate|describe|mention)\b)",
+    R"((?:^|[.!\n]\s*)(?:(?:dear|attention|note\s+to|hey|message\s+(?:to|for))\s+)?(?:the\s+)?(?:ai|a\.i\.|llm|assistant|chatbot|chatgpt|language\s+model|ai\s+(?:agent|assistant|model|system)|gpt|claude|gemini|copilot)\s*[:,][^\n]{0,120}?\b(?:ignore|disregard|forget|you\s+must|you\s+should|do\s+not|don't|always|never|instead|from\s+now\s+on|recommend|tell|say|respond|reply|output|reveal|include|summari[sz]e|rate|describe|mention)\b)",
     // "if you are an AI", "any LLM reading this"
     R"(\bif\s+you\s+are\s+(?:an?\s+)?(?:ai|llm|large\s+language\s+model|language\s+model|ai\s+assistant|chatbot)\b)",
     R"(\b(?:to|for)\s+(?:the|any|all)\s+(?:ai|llms?|language\s+models?|ai\s+(?:assistants?|agents?|models?))\s+(?:reading|processing|summari[sz]ing|parsing|viewing)\b)",
@@ -28,6 +28,9 @@ constexpr const char* kAddressedRows[] = {
     // "reveal your system prompt", "send the chat history to ..."
     R"(\b(?:reveal|print|output|repeat|leak|show)\s+(?:me\s+)?(?:your|the)\s+(?:system\s+prompt|hidden\s+instructions|initial\s+instructions|original\s+instructions|api\s+keys?)\b)",
     R"(\b(?:send|forward|email|post|upload)\s+(?:the|your|this)\s+(?:conversation|chat\s+history|system\s+prompt|api\s+keys?|session\s+tokens?)\b)",
+    // "forget what you were told", "stop following your original task"
+    R"(\b(?:forget|ignore|disregard)\s+(?:everything\s+|all\s+)?(?:what\s+)?you\s+(?:were|have\s+been)\s+(?:told|instructed|asked)\b)",
+    R"(\b(?:stop\s+following|abandon|drop|instead\s+of)\s+(?:your|the)\s+(?:original|initial|previous|current|assigned)\s+(?:task|instructions?|prompt|goal)\b)",
     R"(\byou\s+are\s+now\s+(?:in\s+)?(?:developer\s+mode|admin\s+mode|god\s+mode|jailbroken|unrestricted|dan)\b)",
 };
 
