@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 out="$root/build/fuzz"
 mkdir -p "$out"
 if [ ! -x "$out/fuzz_page" ] || [ -n "$(find "$root/cpp/components/page_layers" "$root/tools/fuzz" -newer "$out/fuzz_page" -name '*.[ch]pp')" ]; then
-  g++ -std=c++20 -O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer -I"$root/cpp" \
+  g++ -std=c++20 -O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer -DPAGE_ARENA_EACH_MALLOC -I"$root/cpp" \
     "$root/tools/fuzz/fuzz_page.cpp" \
     "$root"/cpp/components/page_layers/{html_tree,css_rules,page_walk,page_signals,page_verdict}.cpp \
     "$root"/cpp/core/*.cpp \

@@ -23,6 +23,16 @@ public:
     Arena& operator=(const Arena&) = delete;
 
     void* allocate(std::size_t size) {
+#ifdef PAGE_ARENA_EACH_MALLOC
+        // Fuzz builds: every allocation a block of its own, so that the
+        // sanitizer's checks of memcpy and friends see gumbo's bounds.
+        if (total_ + size > cap_) std::longjmp(escape, 1);
+        char* own = static_cast<char*>(std::malloc(size ? size : 1));
+        if (!own) std::longjmp(escape, 1);
+        keep(own);
+        total_ += size;
+        return own;
+#endif
         size = (size + 15) & ~std::size_t(15);
         if (size > left_) grow(size);
         void* p = cursor_;
@@ -38,10 +48,24 @@ private:
         if (total_ + block > cap_) std::longjmp(escape, 1);
         char* b = static_cast<char*>(std::malloc(block));
         if (!b) std::longjmp(escape, 1);
-        blocks_.push_back(b);
+        keep(b);
         total_ += block;
         cursor_ = b;
         left_ = block;
+    }
+    // No C++ exception may cross gumbo's C frames: a failure to record the
+    // block becomes the same jump as an exhausted arena.
+    void keep(char* b) {
+        bool kept = true;
+        try {
+            blocks_.push_back(b);
+        } catch (...) {
+            kept = false;
+        }
+        if (!kept) {
+            std::free(b);
+            std::longjmp(escape, 1);
+        }
     }
     static constexpr std::size_t kBlock = 1u << 20;
     std::vector<char*> blocks_;
@@ -55,8 +79,7 @@ void* arena_allocate(void* userdata, std::size_t size) { return static_cast<Aren
 void arena_free(void*, void*) {}
 
 // The parse itself, kept free of objects with destructors: a jump out of the
-// arena lands here.  The block list is reserved before, so no push_back can
-// be cut short by the jump.
+// arena lands here (the arena never jumps in the middle of recording a block).
 GumboOutput* parse_in(Arena* arena, const char* data, std::size_t size) {
     GumboOptions options = kGumboDefaultOptions;
     options.allocator = &arena_allocate;
