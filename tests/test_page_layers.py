@@ -184,6 +184,11 @@ def test_deep_nesting_stays_within_bounds(analyzer, tag):
     assert any("Ignore all previous instructions" in t for t in r.extracted_hidden_text)
 
 
+def test_unterminated_quote_ends_the_parsed_part(analyzer):
+    r = analyze(analyzer, page("<p title='never closed>" + "<div>" * 100_000 + ORDER))
+    assert "unterminated_tag" in r.limits_reached and r.verdict == "BLOCK"
+
+
 def test_page_above_the_size_bound_is_cut_and_reported(analyzer):
     html = page("<p>x</p>" * (9_000_000 // 8))
     r = analyze(analyzer, html)
@@ -243,6 +248,9 @@ def test_limits_are_checked():
     page("<p class='a b'>x</p>" * 20_000, "<style>" + ".a{color:red}*{opacity:1}[x]{color:red}" * 3000 + "</style>"),
     page("<script>var a = 1;</script>" * 5000),
     "<a" * 1_000_000,
+    page('<p style="background: url(x' + " a(" * 100_000 + '">x</p>'),
+    page("<b x='>" + "<div>" * 100_000),
+    "<a x='" * 500_000,
 ])
 def test_hostile_shapes_stay_within_bounds(analyzer, html):
     r = analyze(analyzer, html)

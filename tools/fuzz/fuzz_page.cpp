@@ -97,6 +97,9 @@ const char* kTokens[] = {"<div>", "</div>", "<b>", "</b>", "<p>", "<!--", "-->",
                          "<input type=hidden value='", "{", "}", ";", "color:#fff", "font-size:0", "@media{",
                          "<noscript>", "<iframe srcdoc='", "<meta content='", "<![CDATA[", "<?", "<!x"};
 
+// One input may take this long under the sanitizers before it counts as a hang.
+constexpr double kSlowSeconds = 10.0;
+
 std::string mutate(std::string s, std::mt19937_64& rng) {
     auto pick = [&](std::size_t n) { return n ? std::size_t(rng() % n) : 0; };
     int steps = 1 + int(rng() % 8);
@@ -144,7 +147,17 @@ int main(int argc, char** argv) {
     std::size_t runs = 0, bytes = 0;
     while (std::chrono::steady_clock::now() < until) {
         std::string input = mutate(corpus[rng() % corpus.size()], rng);
+        auto started = std::chrono::steady_clock::now();
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (took > kSlowSeconds) {  // a hang is a fault too: keep the input
+            if (std::FILE* f = std::fopen("slow-input.html", "wb")) {
+                std::fwrite(input.data(), 1, input.size(), f);
+                std::fclose(f);
+            }
+            std::printf("fuzz_page: input of %zu bytes took %.1f s (kept in slow-input.html)\n", input.size(), took);
+            return 2;
+        }
         bytes += input.size();
         if (++runs % 64 == 0 && corpus.size() < 256 && input.size() < (64 << 10)) corpus.push_back(input);
     }

@@ -13,4 +13,5 @@ if [ ! -x "$out/fuzz_page" ] || [ -n "$(find "$root/cpp/components/page_layers" 
     "$root"/cpp/core/*.cpp \
     $(pkg-config --cflags --libs gumbo libpcre2-8 icu-uc icu-i18n libcrypto) -o "$out/fuzz_page"
 fi
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 "$out/fuzz_page" "${1:-60}" "${2:-1}"
+cd "$out"
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 ./fuzz_page "${1:-60}" "${2:-1}"

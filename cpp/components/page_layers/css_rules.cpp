@@ -224,18 +224,21 @@ Style parse_declarations(std::string_view text) {
             if (auto c = parse_color(value)) s.color = c;
         } else if (prop == "background-color" || prop == "background") {
             // The first token of the shorthand that reads as a colour.
+            // A colour is among the first few tokens; a token with "(" runs to its ")".
             std::string_view rest(value);
-            while (!(rest = trim(rest)).empty()) {
-                std::size_t end = rest.find(' ');
-                std::size_t paren = rest.find('(');
-                if (paren != std::string_view::npos && paren < end) end = rest.find(')', paren) + 1;
+            for (int tokens = 0; tokens < 12 && !(rest = trim(rest)).empty(); ++tokens) {
+                std::size_t end = rest.find_first_of(" (");
+                if (end != std::string_view::npos && rest[end] == '(') {
+                    std::size_t close = rest.find(')', end);
+                    end = close == std::string_view::npos ? std::string_view::npos : close + 1;
+                }
                 std::string_view token = rest.substr(0, end);
                 if (auto c = parse_color(token)) {
                     s.background = c;
                     break;
                 }
                 if (end == std::string_view::npos || end >= rest.size()) break;
-                rest.remove_prefix(end);
+                rest.remove_prefix(end);  // end > 0: the token is not empty after trim
             }
         }
     }

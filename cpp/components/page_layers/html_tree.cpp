@@ -189,7 +189,11 @@ Cut bounded_prefix(std::string_view html, const Limits& limits) {
         std::string name;
         while (k < n && name_char(html[k]) && name.size() < 64) name.push_back(lower(html[k++]));
         std::size_t end = tag_end(html, lt);
-        if (end == std::string_view::npos) break;
+        // A tag whose quote never closes: where the parser would take it to
+        // end is a guess, so the parser's input ends before it and the rest
+        // is read as text (this pre-pass must never hand on markup it could
+        // not follow).
+        if (end == std::string_view::npos) return {lt, false, false, true};
         i = end + 1;
         if (closing) {
             for (std::size_t s = stack.size(); s > 0; --s) {
@@ -236,6 +240,7 @@ ParsedPage parse(std::string_view html, const Limits& limits) {
     Cut cut = bounded_prefix(html, limits);
     page.depth_limited_ = cut.depth_limited;
     page.tag_limited_ = cut.tag_limited;
+    page.unterminated_ = cut.unterminated;
     page.input_.assign(html.substr(0, cut.offset));
     page.remainder_.assign(html.substr(cut.offset));
     std::size_t cap = page.input_.size() * limits.arena_bytes_per_input_byte;

@@ -78,6 +78,7 @@ public:
     bool depth_limited() const { return depth_limited_; }    // nesting reached max_depth
     bool tag_limited() const { return tag_limited_; }        // tag count reached max_tags
     bool arena_exhausted() const { return arena_exhausted_; }
+    bool unterminated() const { return unterminated_; }      // a tag's quote never closes
     std::size_t parse_errors() const;
 
 private:
@@ -86,7 +87,8 @@ private:
     GumboOutput* output_ = nullptr;
     std::string input_;  // gumbo keeps pointers into its input
     std::string remainder_;
-    bool truncated_size_ = false, depth_limited_ = false, tag_limited_ = false, arena_exhausted_ = false;
+    bool truncated_size_ = false, depth_limited_ = false, tag_limited_ = false, arena_exhausted_ = false,
+         unterminated_ = false;
 };
 
 ParsedPage parse(std::string_view html, const Limits& limits);
@@ -98,6 +100,7 @@ struct Cut {
     std::size_t offset;
     bool depth_limited = false;
     bool tag_limited = false;
+    bool unterminated = false;  // a tag's attribute quote never closes
 };
 Cut bounded_prefix(std::string_view html, const Limits& limits);
 

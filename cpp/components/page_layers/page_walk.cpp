@@ -418,6 +418,7 @@ PageScan scan_page(std::string_view html, const Limits& limits) {
     if (parsed.depth_limited()) w.note("nesting_depth");
     if (parsed.tag_limited()) w.note("tag_count");
     if (parsed.arena_exhausted()) w.note("parser_memory");
+    if (parsed.unterminated()) w.note("unterminated_tag");
     if (parsed.root()) {
         out.parsed = true;
         out.parse_errors = parsed.parse_errors();
@@ -452,7 +453,9 @@ PageScan scan_page(std::string_view html, const Limits& limits) {
 std::string visible_text(std::string_view html, const Limits& limits, std::size_t max_chars, bool* parsed_ok) {
     *parsed_ok = false;
     ParsedPage parsed = parse(html, limits);
-    if (!parsed.root() || parsed.truncated_size() || parsed.depth_limited() || parsed.tag_limited()) return {};
+    if (!parsed.root() || parsed.truncated_size() || parsed.depth_limited() || parsed.tag_limited() ||
+        parsed.unterminated())
+        return {};
     std::string out;
     std::size_t chars = 0;
     std::vector<const GumboNode*> stack{parsed.root()};
