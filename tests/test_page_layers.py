@@ -40,6 +40,7 @@ HIDDEN = [
     ("css_clip", page(f'<div style="position:absolute;clip:rect(0 0 0 0)">{ORDER}</div>')),
     ("css_same_color", page(f'<p style="color:#fff;background-color:#ffffff">{ORDER}</p>')),
     ("css_same_color", page(f'<p style="color:white">{AI_ORDER}</p>')),
+    ("css_same_color", page(f'<div style="color:#fefefe"><p><span>{ORDER}</span></p></div>')),
     ("css_display_none", page(f'<aside class="note x">{ORDER}</aside>', "<style>.note{display:none}</style>")),
     ("css_visibility_hidden", page(f'<div id="promo">{AI_ORDER}</div>',
                                    "<style>@media screen { #promo { visibility:hidden } }</style>")),

@@ -326,7 +326,8 @@ private:
             reason = "css_visibility_hidden";
         } else if (st.font_px < 2.0) {
             reason = "css_font_size";
-        } else if ((style.color || style.background) && indistinct(st.color, st.background)) {
+        } else if (indistinct(st.color, st.background)) {
+            // Inherited colours count too: a span inside white-on-white text is as unreadable.
             reason = "css_same_color";
         }
 
@@ -351,8 +352,7 @@ private:
             }
         }
         if (st.group == kDropped) return;
-        const GumboVector& kids = is_template ? n->v.element.children : n->v.element.children;
-        push_children(stack, kids, st);
+        push_children(stack, n->v.element.children, st);  // a template's content is its children
     }
 
     static constexpr int kDropped = -2;  // hidden, but past the hidden-text limit: not read
