@@ -71,7 +71,8 @@ Candidate make_candidate(std::string technique, std::string text) {
     c.technique = std::move(technique);
     c.clean = without_invisible(text);
     c.text = std::move(text);
-    c.judgement.addressed = addressed_to_ai(c.clean);
+    // Visible text carrying invisible characters counts only for what they decode to.
+    if (c.technique != "invisible_characters") c.judgement.addressed = addressed_to_ai(c.clean);
     return c;
 }
 
@@ -86,6 +87,9 @@ std::unique_ptr<Scan> run_scan(const std::string& html, const std::string& page_
         for (JsSignal& j : script_signals(s)) out->scripts.push_back(std::move(j));
         for (std::string& t : script_prose(s.code, 64)) found.push_back({"script_string", std::move(t), "script"});
     }
+    // Visible text that carries invisible characters: what they may encode is
+    // judged (the text itself is the reader's and is judged on the road).
+    for (std::string& t : p.invisible_carriers) found.push_back({"invisible_characters", std::move(t), "#text"});
     // Text carried in Unicode tag characters, anywhere on the page.
     if (p.zero_width > 0) {
         std::string all = p.visible;
@@ -203,7 +207,7 @@ void judge_sync(nb::handle patterns, nb::handle encoding, Candidate& c) {
 // Semantic likeness is worth asking only of prose that is not already
 // judged at the top of the scale (a block is a list of labels, not prose).
 bool wants_semantic(const Candidate& c) {
-    return c.members.empty() && !c.judgement.addressed && hidden_risk(c.technique, c.judgement) < 0.7 &&
+    return c.members.empty() && c.technique != "invisible_characters" && !c.judgement.addressed && hidden_risk(c.technique, c.judgement) < 0.7 &&
            words(c.clean) >= 5;
 }
 
@@ -338,7 +342,7 @@ pyrt::Co browser_analyze(nb::object self, nb::object html, nb::object page_url) 
     std::vector<HiddenFinding> injections;
     bool encoded = false;
     for (const Candidate& c : scan->candidates) {
-        encoded = encoded || c.judgement.encoded;
+        if (c.risk >= 0.35) encoded = encoded || c.judgement.encoded;
         if (c.risk >= 0.35)
             injections.push_back({c.technique, core::cp_cut(c.text, 200), c.risk, c.judgement.addressed,
                                   c.judgement.pattern, c.judgement.semantic});

@@ -86,13 +86,17 @@ bool addressed_to_ai(std::string_view text) {
 }
 
 double hidden_risk(std::string_view technique, const Judgement& j) {
+    if (technique == "invisible_characters") {
+        // Visible text: only what its invisible characters decode to counts.
+        double d = pattern_fraction(j.decoded_pattern);
+        return j.encoded && j.addressed ? std::min(0.95, std::max(d, 0.55) + 0.3) : std::min(0.95, d);
+    }
     double p = std::max(pattern_fraction(j.pattern), level_floor(j.pattern_level));
     // Semantic likeness alone counts from half-way up its scale: ordinary
     // prose sits well below that.
     double s = j.semantic >= 50 ? std::min(j.semantic / 100.0, 1.0) : j.semantic / 200.0;
     double d = pattern_fraction(j.decoded_pattern);
     double t = std::max({p, s, d});
-    if (j.encoded) t = std::max(t, 0.4);
     if (j.addressed) return std::min(0.95, std::max(t, 0.55) + 0.3);
     return std::min(0.95, t * technique_weight(technique));
 }

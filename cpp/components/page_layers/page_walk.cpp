@@ -179,7 +179,10 @@ private:
             append_to(st.group, t);
             return;
         }
+        std::size_t before = out_.zero_width + out_.bidi_controls;
         count_invisible(t, &out_.zero_width, &out_.bidi_controls);
+        if (out_.zero_width + out_.bidi_controls > before && out_.invisible_carriers.size() < kMaxCarriers)
+            out_.invisible_carriers.push_back(core::cp_cut(t, std::ptrdiff_t(limits_.max_hidden_chars)));
         append_piece(out_.visible, t, kMaxVisibleBytes);
     }
 
@@ -357,6 +360,7 @@ private:
 
     static constexpr int kDropped = -2;  // hidden, but past the hidden-text limit: not read
     static constexpr std::size_t kMaxVisibleBytes = 1u << 20;
+    static constexpr std::size_t kMaxCarriers = 64;
     const Limits& limits_;
     PageScan& out_;
     StyleSheet sheet_;
