@@ -48,8 +48,15 @@ Style parse_declarations(std::string_view declarations);
 // Rules of the page's <style> elements, indexed by what they can match.
 class StyleSheet {
 public:
-    // Reads one stylesheet text; at most `max_rules` rules are kept in all.
-    void add(std::string_view css, std::size_t max_rules);
+    // Reads one stylesheet text; at most `max_rules` rules are kept in all,
+    // at most kRulesPerKey for one tag, class or id (and for rules that
+    // match any element), @media / @supports blocks nested at most kMaxNesting
+    // deep.  Bounded so: an element is checked against a few hundred rules
+    // at most, whatever the page's stylesheet.
+    void add(std::string_view css, std::size_t max_rules, int nesting = 0);
+    static constexpr std::size_t kRulesPerKey = 32;
+    static constexpr std::size_t kClassesMatched = 16;  // classes of one element looked up
+    static constexpr int kMaxNesting = 4;
     // The merged style of every rule whose selector matches the element.
     Style match(std::string_view tag, std::string_view id, const std::vector<std::string>& classes) const;
     std::size_t size() const { return rules_.size(); }

@@ -56,6 +56,7 @@ struct Limits {
     std::size_t max_judged_texts = 400;            // texts and blocks judged by the text components
     std::size_t max_reported_texts = 32;           // hidden texts handed back in the result
     std::size_t max_script_bytes = 256u << 10;     // bytes of one inline script examined
+    std::size_t max_scripts = 2000;                // inline scripts examined
     std::size_t max_links = 5000;                  // links and forms examined
 };
 
@@ -77,6 +78,7 @@ public:
     bool depth_limited() const { return depth_limited_; }    // nesting reached max_depth
     bool tag_limited() const { return tag_limited_; }        // tag count reached max_tags
     bool arena_exhausted() const { return arena_exhausted_; }
+    bool unterminated() const { return unterminated_; }      // a tag's quote never closes
     std::size_t parse_errors() const;
 
 private:
@@ -85,7 +87,8 @@ private:
     GumboOutput* output_ = nullptr;
     std::string input_;  // gumbo keeps pointers into its input
     std::string remainder_;
-    bool truncated_size_ = false, depth_limited_ = false, tag_limited_ = false, arena_exhausted_ = false;
+    bool truncated_size_ = false, depth_limited_ = false, tag_limited_ = false, arena_exhausted_ = false,
+         unterminated_ = false;
 };
 
 ParsedPage parse(std::string_view html, const Limits& limits);
@@ -97,6 +100,7 @@ struct Cut {
     std::size_t offset;
     bool depth_limited = false;
     bool tag_limited = false;
+    bool unterminated = false;  // a tag's attribute quote never closes
 };
 Cut bounded_prefix(std::string_view html, const Limits& limits);
 
