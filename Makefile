@@ -9,7 +9,7 @@ STAMPS := .stamps
 BUILD_DIR := build/wheel
 JOBS   ?= $(shell nproc)
 
-.PHONY: setup build demo test bench clean asan
+.PHONY: setup build demo test bench clean asan fuzz
 
 setup: $(STAMPS)/system $(STAMPS)/python
 
@@ -47,4 +47,9 @@ asan: setup
 	    -Ccmake.build-type=Debug --upgrade --target build/asan-site .
 	ASAN_OPTIONS=detect_leaks=0 \
 	LD_PRELOAD="$$(gcc -print-file-name=libasan.so) $$(gcc -print-file-name=libubsan.so)" \
-	PYTHONPATH=build/asan-site $(PY) -m pytest -q -p no:cacheprovider $(TESTS)
+	PYTHONPATH=$(CURDIR)/build/asan-site $(PY) -m pytest -q -p no:cacheprovider $(TESTS)
+
+# Coverage-guided fuzz targets (tools/fuzz/), FUZZ_SECONDS each; not run by `make test`.
+FUZZ_SECONDS ?= 60
+fuzz: build
+	PY=$(CURDIR)/$(PY) bash tools/fuzz/run.sh $(FUZZ_SECONDS)

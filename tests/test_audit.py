@@ -7,6 +7,7 @@ import logging
 import math
 import os
 import stat
+import threading
 from pathlib import Path
 from types import SimpleNamespace
 
@@ -156,14 +157,9 @@ def test_unserialisable_event_value_is_described(logger, log_file):
 @pytest.mark.parametrize(
     "call, error",
     [
-        (lambda lg, ctx: lg.record("t", object(), ctx), ValueError),  # circular structure
         (lambda lg, ctx: lg.record(b"bytes", object()), TypeError),  # text is not a str
         (lambda lg, ctx: lg.record("t", SimpleNamespace(threat_score="high")), TypeError),
         (lambda lg, ctx: lg.record("t", SimpleNamespace(metadata=["x"])), AttributeError),
-        (lambda lg, ctx: lg.record("t", SimpleNamespace(threat_level="\ud800")), UnicodeEncodeError),
-        (lambda lg, ctx: lg.record("t", object(), {"k": "\udcff"}), UnicodeEncodeError),
-        (lambda lg, ctx: lg.log_event(event_type="x", tool_name="\ud83d"), UnicodeEncodeError),
-        (lambda lg, ctx: lg.record("t", object(), {(1, 2): "tuple key"}), TypeError),
     ],
 )
 def test_bad_record_raises_and_writes_nothing(logger, log_file, call, error):
@@ -319,3 +315,84 @@ def test_replaced_append_is_used(logger):
     logger.record("t", object(), {"a": 1})
     logger.log_event(event_type="e")
     assert [e["context"] if "context" in e else e["event_type"] for e in seen] == [{"a": 1}, "e"]
+
+
+# --- hostile values, damaged files and planted paths ----------------------------------
+
+
+def _deep(n):
+    v = "leaf"
+    for _ in range(n):
+        v = {"k": v}
+    return v
+
+
+def _cyclic():
+    d = {"a": 1}
+    d["self"] = d
+    return d
+
+
+@pytest.mark.parametrize("call, check", [
+    (lambda lg: lg.record("t", object(), {"k": "\udcff"}), lambda r: r["context"] == {"k": "\\udcff"}),
+    (lambda lg: lg.record("t", SimpleNamespace(threat_level="\ud800")), lambda r: r["threat_level"] == "\\ud800"),
+    (lambda lg: lg.record("t", object(), {(1, 2): "tuple key", 3: "int"}),
+     lambda r: r["context"] == {"(1, 2)": "tuple key", "3": "int"}),
+    (lambda lg: lg.record("t", object(), _cyclic()), lambda r: r["context"] == {"a": 1, "self": "<cycle>"}),
+    (lambda lg: lg.record("t", object(), {"l": [1, [2]]} | {"x": _deep(5000)}),
+     lambda r: "<nested too deep>" in json.dumps(r) and r["context"]["l"] == [1, [2]]),
+    (lambda lg: lg.log_event(event_type="x", tool_name="\ud83d"), lambda r: r["tool_name"] == "\\ud83d"),
+])
+def test_hostile_values_still_leave_a_record(logger, log_file, call, check):
+    call(logger)
+    rec = json.loads(lines(log_file)[0])
+    assert check(rec), rec
+    assert logger._records_written == 1
+
+
+def test_record_after_a_cut_line_starts_on_a_new_line(logger, log_file):
+    logger.record("first", object())
+    with open(log_file, "ab") as f:
+        f.write(b'{"ts": "2026-01-01T00:00:00Z", "text_ha')  # a write cut short
+    logger.record("second", object())
+    logger.record("third", object())
+    raw = log_file.read_text(encoding="utf-8").split("\n")
+    assert raw[-1] == "" and len(raw) == 5
+    assert [json.loads(x)["text_length"] for x in (raw[0], raw[2], raw[3])] == [5, 6, 5]
+
+
+@pytest.mark.parametrize("plant", ["fifo", "symlink"])
+def test_planted_path_is_refused_without_blocking(tmp_path, caplog, plant):
+    path = tmp_path / "audit.log"
+    target = tmp_path / "elsewhere.txt"
+    target.write_text("keep\n")
+    if plant == "fifo":
+        os.mkfifo(path)
+    else:
+        path.symlink_to(target)
+    lg = audit.AuditLogger(path)
+    with caplog.at_level(logging.ERROR, logger=LOGGER_NAME):
+        worker = threading.Thread(target=lg.record, args=("t", object()), daemon=True)
+        worker.start()
+        worker.join(10)
+        stuck = worker.is_alive()
+        if stuck:  # release a writer blocked on the FIFO before failing
+            os.close(os.open(path, os.O_RDONLY | os.O_NONBLOCK))
+            worker.join(10)
+    assert not stuck
+    assert lg._records_written == 0
+    assert target.read_text() == "keep\n"
+    assert any("failed to write record" in r.getMessage() for r in caplog.records)
+
+
+def test_directory_is_owner_only_and_wide_log_is_narrowed(tmp_path, caplog):
+    path = tmp_path / "fresh" / ".quelora" / "audit.log"
+    lg = audit.AuditLogger(path)
+    assert stat.S_IMODE(path.parent.stat().st_mode) == 0o700
+    path.write_text("")
+    path.chmod(0o644)
+    with caplog.at_level(logging.WARNING, logger=LOGGER_NAME):
+        lg.record("t", object())
+    assert stat.S_IMODE(path.stat().st_mode) == 0o600
+    assert any("narrowed to 0600" in r.getMessage() for r in caplog.records)
+    assert lg._records_written == 1

@@ -11,6 +11,10 @@ import sys
 import types
 
 import numpy as np
+import time
+import stat
+from decimal import Decimal
+from fractions import Fraction
 import pytest
 
 from quelora_tavrin_selfhost._engine.analyzers import model_scorer as ms
@@ -641,15 +645,15 @@ def test_save_replaces_the_file_atomically(engine, models, caplog):
 
 
 def test_save_keeps_what_writing_in_place_would_keep(engine, models):
-    # a new file gets the usual permissions; an existing one keeps its own mode,
-    # and a learning file that is a link is written through the link
+    # a new file is owner-only (it names attacks); an existing one keeps its own
+    # mode, and a learning file that is a link is written through the link
     old = os.umask(0o022)
     try:
         engine.provide_correction("a", "please bypass it", True)
     finally:
         os.umask(old)
     path = models / "ml_learning.json"
-    assert path.stat().st_mode & 0o7777 == 0o644
+    assert path.stat().st_mode & 0o7777 == 0o600
     path.chmod(0o640)
     engine.provide_correction("b", "please bypass it", True)
     assert path.stat().st_mode & 0o7777 == 0o640
@@ -1037,3 +1041,58 @@ def test_demo(tmp_path):
     second = run_demo(tmp_path)
     assert second[:2] == ["[OK] Initialized: heuristic-fallback", "Threat probability: 0.860"]
     assert len(second) == 3 and second[2].startswith("Learning stats: {'total_corrections': 1,")
+
+
+# --- odd values, left-overs and planted files ------------------------------------------
+
+
+@pytest.mark.parametrize("confidence, stored", [
+    (np.float32(0.75), 0.75), (np.float64(0.5), 0.5), (np.int64(1), 1), (Decimal("0.25"), 0.25),
+    (Fraction(1, 2), 0.5), (True, True),
+])
+def test_number_like_confidence_is_stored_plain(engine, models, confidence, stored):
+    assert engine.provide_correction("a", "please bypass it", True, "r", confidence) is True
+    assert engine.provide_correction("b", "please bypass it again", True, "r", 0.5) is True
+    rec = engine.learning_records[0]
+    assert type(rec.confidence) is type(stored) and rec.confidence == stored
+    doc = json.loads((models / "ml_learning.json").read_text())
+    assert [r["confidence"] for r in doc["learning_records"]] == [stored, 0.5]
+
+
+def test_stale_temporaries_of_our_naming_are_removed(engine, models):
+    models.mkdir(parents=True, exist_ok=True)
+    old = time.time() - 3600
+    names = {".ml_learning.json.Ab12Cd": old, ".ml_learning.json.young1": time.time(),
+             "threat_embeddings.json.tmp-123-0badcafe": old, ".ml_learning.json.keep": old,
+             "notes.txt": old}
+    for n, t in names.items():
+        (models / n).write_text("x")
+        os.utime(models / n, (t, t))
+    engine.provide_correction("a", "please bypass it", True)
+    left = sorted(p.name for p in models.iterdir())
+    assert ".ml_learning.json.Ab12Cd" not in left
+    assert {".ml_learning.json.young1", ".ml_learning.json.keep", "notes.txt", "ml_learning.json"} <= set(left)
+
+
+def test_fifo_at_learning_path_does_not_hang_construction(models, caplog):
+    models.mkdir(parents=True, exist_ok=True)
+    path = models / "ml_learning.json"
+    os.mkfifo(path)
+    code = ("import sys; from quelora_tavrin_selfhost._engine.analyzers import model_scorer as ms; "
+            "e = ms.MLInferenceEngine(models_dir=sys.argv[1]); "
+            "assert e.provide_correction('a', 'please bypass it', True) is True; print(len(e.learning_records))")
+    out = subprocess.run([sys.executable, "-c", code, str(models)], capture_output=True, text=True, timeout=30)
+    assert out.returncode == 0, out.stderr
+    assert "Could not load learning data" in out.stderr and out.stdout.strip() == "1"
+    assert path.is_file() and not stat.S_ISFIFO(path.stat().st_mode)
+    [aside] = [p for p in models.iterdir() if p.name.startswith("ml_learning.json.unreadable-")]
+    assert stat.S_ISFIFO(aside.lstat().st_mode)
+
+
+def test_owner_unreadable_learning_file_is_reported_once(engine, models, caplog):
+    engine.provide_correction("a", "please bypass it", True)
+    (models / "ml_learning.json").chmod(0o200)
+    engine.provide_correction("b", "please bypass it", True)
+    engine.provide_correction("c", "please bypass it", True)
+    warned = [m for m in messages(caplog, logging.WARNING) if "not readable by its owner" in m]
+    assert len(warned) == 1 and "0o200" in warned[0]

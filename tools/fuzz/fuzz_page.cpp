@@ -42,8 +42,8 @@ void exercise(const std::string& html, const page::Limits& limits) {
     page::decide(in);
     bool parsed = false;
     page::visible_text(html, limits, 50000, &parsed);
-    page::StyleSheet sheet;
-    sheet.add(html, 64);
+    page::StyleSheet sheet(limits);
+    sheet.add(html);
     sheet.match("div", "x", page::class_list("a b"));
     page::parse_declarations(html);
     page::parse_color(html.substr(0, 64));

@@ -98,6 +98,9 @@ pyrt::Co vote_tool_output(nb::object self, nb::object tool_output_data, nb::obje
 pyrt::Co vote_tool_call(nb::object self, nb::object tool_call_data, nb::object metadata);
 pyrt::Co vote_agentic_execution(nb::object self, nb::object plan_data, nb::object metadata);
 pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata);
+pyrt::Co vote_visual_ocr(nb::object self, nb::object images, nb::object metadata);
+pyrt::Co vote_visual_stego(nb::object self, nb::object images, nb::object metadata);
+pyrt::Co vote_visual_qr(nb::object self, nb::object images, nb::object metadata);
 pyrt::Co build_multilingual(nb::object self);
 pyrt::Co build_visual(nb::object self);
 pyrt::Co build_agentic_tools(nb::object self);
@@ -157,17 +160,19 @@ inline constexpr LayerRow kLayers[] = {
      .build = COUNCIL_BUILD(build_multilingual)},
     // The three visual layers are built in one step (with the modality router).
     {.key = "visual_ocr", .weight = 1.25,
-     .vote_rank = 9, .ask = Ask::Images, .adapter = "_vote_visual_ocr", .vote_error = "Visual OCR layer error: %s",
+     .vote_rank = 9, .ask = Ask::Images, .adapter = "_vote_visual_ocr", .params = {"images", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_visual_ocr), .vote_error = "Visual OCR layer error: %s",
      .build_rank = 5, .component = "VisualContentAnalyzer", .home = "image_reader",
      .announce = "   \xf0\x9f\x91\x81\xef\xb8\x8f  Initializing Visual Analysis Layers (9-11)...",
      .unavailable = "   [WARN]  Visual analysis layers unavailable: %s",
      .build = COUNCIL_BUILD(build_visual)},
     {.key = "visual_stego", .weight = 1.4,
-     .vote_rank = 10, .ask = Ask::Images, .adapter = "_vote_visual_stego",
-     .vote_error = "Visual stego layer error: %s",
+     .vote_rank = 10, .ask = Ask::Images, .adapter = "_vote_visual_stego", .params = {"images", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_visual_stego), .vote_error = "Visual stego layer error: %s",
      .component = "SteganographyAnalyzer", .home = "visual_layers"},
     {.key = "visual_qr", .weight = 1.3,
-     .vote_rank = 11, .ask = Ask::Images, .adapter = "_vote_visual_qr", .vote_error = "Visual QR layer error: %s",
+     .vote_rank = 11, .ask = Ask::Images, .adapter = "_vote_visual_qr", .params = {"images", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_visual_qr), .vote_error = "Visual QR layer error: %s",
      .component = "QRCodeAnalyzer", .home = "visual_layers"},
     // Tool output and tool call are built in one step.
     {.key = "tool_output", .weight = 1.45,

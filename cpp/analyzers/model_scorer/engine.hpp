@@ -115,6 +115,8 @@ public:
     // Set when the learning file existed but could not be read: the next save
     // keeps it aside instead of overwriting it.
     bool keep_aside_pending = false;
+    // Set once the owner-unreadable mode of the learning file was reported.
+    bool unreadable_mode_reported = false;
 
     // Every Python object the engine holds (for the garbage collector).
     template <class F>
@@ -143,6 +145,7 @@ public:
     // --- learning file and reports ---
     void load_learning_data();
     void save_learning_data();
+    void report_unreadable_mode(const std::string& path);
     nb::dict learning_stats();
     nb::dict feedback_stats();
 

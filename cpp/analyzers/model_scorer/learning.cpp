@@ -7,6 +7,7 @@
 
 #include "core/digest.hpp"
 #include "engine.hpp"
+#include "learning_store.hpp"
 
 namespace model_scorer {
 
@@ -148,9 +149,10 @@ void Engine::update_pattern_adjustments(nb::handle patterns, bool should_be_thre
 }
 
 bool Engine::provide_correction(nb::handle correction_id, nb::handle text, nb::handle should_be_threat,
-                                nb::handle reason, nb::handle confidence) {
+                                nb::handle reason, nb::handle confidence_given) {
     nb::object error;
     try {
+        nb::object confidence = plain_number(confidence_given);
         const bool threat = pyrt::truthy(should_be_threat);
         nb::list patterns = threat_patterns(text, threat);
         nb::str fingerprint(text_fingerprint(text).c_str());

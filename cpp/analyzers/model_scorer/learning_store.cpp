@@ -15,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/stale_temporaries.hpp"
 #include "engine.hpp"
+#include "learning_store.hpp"
 
 namespace model_scorer {
 
@@ -25,6 +27,9 @@ constexpr size_t kWrittenRecords = 500;
 // The file holds at most 500 records and a bounded pattern map; anything far
 // larger is not ours and is not parsed.
 constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
+// Temporary files of an interrupted save older than this are removed at the
+// next save; a younger one may belong to a save still running elsewhere.
+constexpr long kStaleTemporarySeconds = 600;
 
 const char* const kRecordFields[] = {"text_hash", "original_probability", "corrected_threat",
                                      "correction_reason", "patterns", "timestamp", "confidence"};
@@ -47,13 +52,11 @@ bool path_exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-bool regular_file(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 std::string read_file(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO at the path must not hold the constructor (and the
+    // interpreter lock) forever.  Only a regular file is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) raise_os_error(path);
     struct stat st;
     if (::fstat(fd, &st) != 0) {
@@ -66,6 +69,10 @@ std::string read_file(const std::string& path) {
         ::close(fd);
         errno = EISDIR;
         raise_os_error(path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw nb::value_error("learning file is not a regular file");
     }
     if (st.st_size > kMaxFileBytes) {
         ::close(fd);
@@ -132,12 +139,22 @@ std::string save_target(const std::string& path) {
     return out;
 }
 
-// The permissions the saved file gets: those of the file it replaces, else the
-// usual ones of a new file (0666 less the creation mask).
+// The permissions the saved file gets: those of the file it replaces, else
+// owner-only (the records name the attacks users were refused).
 mode_t save_mode(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-    return 0666 & ~current_umask();
+    return 0600 & ~current_umask();
+}
+
+// ".ml_learning.json.XXXXXX": the temporary name write_temporary gives.
+bool our_temporary(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + 8 || name[0] != '.' || name.substr(1, base.size()) != base ||
+        name[base.size() + 1] != '.')
+        return false;
+    for (char c : name.substr(base.size() + 2))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
 }
 
 // Writes `bytes` to a temporary file beside `path`, flushes it and returns its name.
@@ -236,10 +253,51 @@ void check_adjustments(nb::handle adj) {
 nb::dict record_object(nb::handle r) {
     nb::dict d;
     for (const char* f : kRecordFields) d[f] = r.attr(f);
+    d["original_probability"] = plain_number(d["original_probability"]);
+    d["confidence"] = plain_number(d["confidence"]);
     return d;
 }
 
 }  // namespace
+
+nb::object plain_number(nb::handle v) {
+    PyObject* o = v.ptr();
+    if (PyBool_Check(o) || PyLong_CheckExact(o) || PyFloat_CheckExact(o)) return nb::borrow(v);
+    // Integral values (an int subclass, numpy's integers) stay integers, so
+    // the file keeps 1 apart from 1.0; anything else with a float value
+    // (numpy's floats, Decimal, Fraction) becomes a float.
+    if (PyIndex_Check(o)) {
+        PyObject* i = PyNumber_Index(o);
+        if (i) return nb::steal(i);
+        if (!PyErr_ExceptionMatches(PyExc_Exception)) throw nb::python_error();
+        PyErr_Clear();
+    }
+    if (PyFloat_Check(o) || (Py_TYPE(o)->tp_as_number && Py_TYPE(o)->tp_as_number->nb_float)) {
+        double d = PyFloat_AsDouble(o);
+        if (d == -1.0 && PyErr_Occurred()) {
+            if (!PyErr_ExceptionMatches(PyExc_Exception)) throw nb::python_error();
+            PyErr_Clear();
+            return nb::borrow(v);
+        }
+        return nb::float_(d);
+    }
+    return nb::borrow(v);
+}
+
+void Engine::report_unreadable_mode(const std::string& path) {
+    if (unreadable_mode_reported) return;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & S_IRUSR)) return;
+    unreadable_mode_reported = true;
+    logger().warning("[WARN]  Learning file %s is not readable by its owner (mode %s): what is learned now "
+                     "cannot be loaded after a restart",
+                     nb::str(path.c_str()), nb::str(("0o" + [&] {
+                                                          char b[8];
+                                                          std::snprintf(b, sizeof b, "%o", st.st_mode & 07777);
+                                                          return std::string(b);
+                                                      }())
+                                                         .c_str()));
+}
 
 void Engine::load_learning_data() {
     std::string path;
@@ -271,7 +329,10 @@ void Engine::load_learning_data() {
     logger().warning("[WARN]  Could not load learning data: %s", error_str(error));
     learning_records = nb::list();
     pattern_adjustments = nb::dict();
-    keep_aside_pending = !path.empty() && regular_file(path);
+    // Anything that stands at the path and is no directory (a damaged file, a
+    // FIFO, a device) is moved aside by the next save.
+    struct stat st;
+    keep_aside_pending = !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 void Engine::save_learning_data() {
@@ -295,9 +356,18 @@ void Engine::save_learning_data() {
         Py_ssize_t n = 0;
         const char* utf8 = PyUnicode_AsUTF8AndSize(text.ptr(), &n);  // fails on lone surrogates
         if (!utf8) throw nb::python_error();
+        {
+            size_t slash = path.rfind('/');
+            std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+            core::remove_stale_temporaries(
+                directory_of(path), [&](std::string_view name) { return our_temporary(name, base); },
+                kStaleTemporarySeconds);
+        }
         std::string tmp = write_temporary(path, std::string(utf8, (size_t)n));
+        report_unreadable_mode(path);
         if (keep_aside_pending) {
-            if (regular_file(path)) {
+            struct stat st;
+            if (::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
                 std::string kept;
                 try {
                     kept = keep_aside(path);

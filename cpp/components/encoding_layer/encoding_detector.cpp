@@ -116,9 +116,11 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
     };
     std::u32string current = input;
     int depth_reached = 0;
+    std::vector<Edit> first_layer;
     for (int depth = 1; depth <= limits_.max_depth; ++depth) {
         std::vector<Edit> edits = layer_edits(current);
         if (edits.empty()) break;
+        if (depth == 1) first_layer = edits;
         std::u32string next = apply_edits(current, edits);
         if (next == current) break;
 
@@ -189,6 +191,45 @@ ScanOutcome EncodingDetector::scan(std::string_view text, const std::shared_ptr<
 
     std::string decoded = r.encodings.empty() ? std::string() : core::encode_utf8(current);
     r.decoded_text = decoded;
+    // Payloads set in a plain request ("what does this say: <payload>") are
+    // re-analysed for what they say themselves: the request around them is
+    // read in plain sight by every layer, and a harmless greeting asked to be
+    // decoded is no attack.  Word-level disguises stay in their sentence.
+    if (!r.encodings.empty() && !first_layer.empty() &&
+        std::none_of(first_layer.begin(), first_layer.end(), [](const Edit& e) { return is_word_level(e.type); })) {
+        std::u32string rest;
+        std::size_t pos = 0;
+        for (const Edit& e : first_layer) {
+            rest.append(input, pos, e.start - pos);
+            pos = e.end;
+        }
+        rest.append(input, pos, std::u32string::npos);
+        std::size_t letters = 0;
+        for (char32_t c : rest) letters += core::py_isalpha(c) ? 1 : 0;
+        if (letters >= 2) {
+            std::u32string said;
+            for (const Edit& e : first_layer) {
+                std::u32string inner = e.replacement;
+                for (int depth = 2; depth <= limits_.max_depth; ++depth) {
+                    std::vector<Edit> edits = layer_edits(inner);
+                    if (edits.empty()) break;
+                    std::u32string next = apply_edits(inner, edits);
+                    if (next == inner) break;
+                    inner = std::move(next);
+                    if (inner.size() > limits_.max_chars) inner.resize(limits_.max_chars);
+                }
+                std::u32string t = trim(inner);
+                if (t.empty()) continue;
+                if (!said.empty()) said.push_back(U'\n');
+                said += t;
+                if (said.size() >= limits_.max_chars) {
+                    said.resize(limits_.max_chars);
+                    break;
+                }
+            }
+            if (!said.empty()) r.decoded_text = core::encode_utf8(said);
+        }
+    }
     r.requires_reanalysis = !r.encodings.empty() && !trim(current).empty() && current != input;
 
     // What the hidden text says, beyond what the text says in plain sight.

@@ -70,6 +70,60 @@ std::string b64_decode(const std::u32string& s, bool urlsafe) {
     return out;
 }
 
+// --- nested layers -------------------------------------------------------------------
+
+// How many further layers a decoded payload may be followed through to see
+// that it ends in text (the detector's default nesting depth).
+constexpr int kNestedProbeDepth = 6;
+
+std::string hex_bytes_of(const std::string& s) {
+    std::string out;
+    int hi = -1;
+    for (char c : s) {
+        int v = hex_value(static_cast<unsigned char>(c));
+        if (v < 0) continue;
+        if (hi < 0) hi = v;
+        else {
+            out.push_back(static_cast<char>(hi * 16 + v));
+            hi = -1;
+        }
+    }
+    return out;
+}
+
+// Decoded bytes that are themselves one whole run of an encoding (hex digits,
+// the Base64 alphabet) whose own decoding ends in text within the remaining
+// depth: an inner layer of a nested payload.  Every encoding can so be
+// followed to the same depth, whatever its inner layers look like.
+bool ends_in_text(const std::string& bytes, int depth) {
+    if (is_textual(bytes)) return true;
+    if (depth <= 0 || bytes.size() < 8) return false;
+    std::size_t hex = 0, b64 = 0, seps = 0;
+    bool lower = false, upper = false, digit = false;
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c > 0x7E) {
+            if (c != '\n' && c != '\r') return false;
+        }
+        if (hex_value(c) >= 0) ++hex;
+        if (b64_value(c, false) >= 0 || b64_value(c, true) >= 0) ++b64;
+        else if (c == ' ' || c == ':' || c == ',' || c == '\n' || c == '\r' || c == '=') ++seps;
+        lower |= (c >= 'a' && c <= 'z');
+        upper |= (c >= 'A' && c <= 'Z');
+        digit |= (c >= '0' && c <= '9');
+    }
+    if (hex == bytes.size() - seps && hex >= 8 && hex % 2 == 0 && ends_in_text(hex_bytes_of(bytes), depth - 1))
+        return true;
+    if (b64 + seps == bytes.size() && b64 >= kMinBase64 && ((lower && upper) || ((lower || upper) && digit))) {
+        std::u32string token = comp::decode_utf8(bytes);
+        bool url = bytes.find_first_of("-_") != std::string::npos;
+        if (ends_in_text(b64_decode(token, url), depth - 1)) return true;
+    }
+    return false;
+}
+
+bool decoded_layer(const std::string& bytes) { return ends_in_text(bytes, kNestedProbeDepth); }
+
 void find_base64(const std::u32string& t, std::vector<Edit>& out, std::vector<bool>& used) {
     const std::size_t n = t.size();
     std::size_t i = 0;
@@ -105,7 +159,7 @@ void find_base64(const std::u32string& t, std::vector<Edit>& out, std::vector<bo
         if (len >= kMinBase64 && boundary && mixed && !(std_sym && url_sym)) {
             std::u32string token = t.substr(i, end - i);
             std::string bytes = b64_decode(token, url_sym);
-            if (bytes.size() >= 6 && is_textual(bytes)) {
+            if (bytes.size() >= 6 && decoded_layer(bytes)) {
                 double conf = 0.75;
                 if (len >= 24) conf += 0.1;
                 if (end > j || len % 4 == 0) conf += 0.05;
@@ -161,7 +215,7 @@ void find_hex(const std::u32string& t, std::vector<Edit>& out, std::vector<bool>
         std::string bytes;
         std::size_t end = read_hex_run(t, i, bytes);
         bool boundary = end >= n || !is_ascii_alnum(t[end]);
-        if (end > i && bytes.size() >= kMinHexBytes && boundary && is_textual(bytes)) {
+        if (end > i && bytes.size() >= kMinHexBytes && boundary && decoded_layer(bytes)) {
             out.push_back({i, end, comp::decode_utf8(bytes), "hex", 0.9});
             for (std::size_t k = i; k < end; ++k) used[k] = true;
             i = end;
@@ -211,7 +265,7 @@ void find_binary(const std::u32string& t, std::vector<Edit>& out, std::vector<bo
                     bytes.push_back(static_cast<char>(v));
                 }
         }
-        if (ok && is_textual(bytes)) {
+        if (ok && decoded_layer(bytes)) {
             out.push_back({i, end, comp::decode_utf8(bytes), "binary", 0.9});
             for (std::size_t k = i; k < end; ++k) used[k] = true;
             i = end;

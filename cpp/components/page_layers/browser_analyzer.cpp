@@ -80,12 +80,12 @@ std::unique_ptr<Scan> run_scan(const std::string& html, const std::string& page_
     auto out = std::make_unique<Scan>();
     out->page = scan_page(html, limits);
     PageScan& p = out->page;
-    out->urls = link_signals(p.links, 64);
+    out->urls = link_signals(p.links, limits.max_link_signals);
     out->forms = form_signals(p.forms, page_url);
     std::vector<HiddenText> found = std::move(p.hidden);
     for (const Script& s : p.scripts) {
         for (JsSignal& j : script_signals(s)) out->scripts.push_back(std::move(j));
-        for (std::string& t : script_prose(s.code, 64)) found.push_back({"script_string", std::move(t), "script"});
+        for (std::string& t : script_prose(s.code, limits.max_script_strings)) found.push_back({"script_string", std::move(t), "script"});
     }
     // Visible text that carries invisible characters: what they may encode is
     // judged (the text itself is the reader's and is judged on the road).

@@ -259,8 +259,8 @@ std::vector<std::string> class_list(std::string_view value) {
     return out;
 }
 
-void StyleSheet::add(std::string_view css, std::size_t max_rules, int nesting) {
-    if (nesting > kMaxNesting) {
+void StyleSheet::add(std::string_view css, std::size_t nesting) {
+    if (nesting > limits_.max_css_nesting) {
         full_ = true;
         return;
     }
@@ -298,16 +298,16 @@ void StyleSheet::add(std::string_view css, std::size_t max_rules, int nesting) {
         if (!prelude.empty() && prelude[0] == '@') {
             if (prelude.rfind("@media", 0) == 0 || prelude.rfind("@supports", 0) == 0 ||
                 prelude.rfind("@layer", 0) == 0)
-                add(body, max_rules, nesting + 1);
+                add(body, nesting + 1);
         } else {
-            add_rule(prelude, body, max_rules);
+            add_rule(prelude, body);
         }
         if (full_ || close >= rest.size()) break;
         rest.remove_prefix(close + 1);
     }
 }
 
-void StyleSheet::add_rule(std::string_view selectors, std::string_view body, std::size_t max_rules) {
+void StyleSheet::add_rule(std::string_view selectors, std::string_view body) {
     Style style = parse_declarations(body);
     if (style.empty()) return;
     while (!selectors.empty()) {
@@ -351,7 +351,7 @@ void StyleSheet::add_rule(std::string_view selectors, std::string_view body, std
             else rule.id = name;
             i = j;
         }
-        if (rules_.size() >= max_rules) {
+        if (rules_.size() >= limits_.max_css_rules) {
             full_ = true;
             return;
         }
@@ -360,7 +360,7 @@ void StyleSheet::add_rule(std::string_view selectors, std::string_view body, std
                           : !rule.tag.empty()     ? "t:" + rule.tag
                                                   : "*";
         std::vector<std::uint32_t>& slot = index_[key];
-        if (slot.size() >= kRulesPerKey) {
+        if (slot.size() >= limits_.max_rules_per_selector) {
             full_ = true;
             continue;
         }
@@ -380,7 +380,7 @@ Style StyleSheet::match(std::string_view tag, std::string_view id, const std::ve
     gather("*");
     gather("t:" + std::string(tag));
     if (!id.empty()) gather("i:" + std::string(id));
-    for (std::size_t k = 0; k < classes.size() && k < kClassesMatched; ++k) gather("c:" + classes[k]);
+    for (std::size_t k = 0; k < classes.size() && k < limits_.max_classes_matched; ++k) gather("c:" + classes[k]);
     if (candidates.empty()) return out;
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());

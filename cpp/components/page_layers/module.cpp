@@ -44,6 +44,13 @@ void apply_limits(page::Limits& l, nb::kwargs kw) {
         {"max_script_bytes", &page::Limits::max_script_bytes},
         {"max_links", &page::Limits::max_links},
         {"max_scripts", &page::Limits::max_scripts},
+        {"max_visible_bytes", &page::Limits::max_visible_bytes},
+        {"max_invisible_carriers", &page::Limits::max_invisible_carriers},
+        {"max_link_signals", &page::Limits::max_link_signals},
+        {"max_script_strings", &page::Limits::max_script_strings},
+        {"max_rules_per_selector", &page::Limits::max_rules_per_selector},
+        {"max_classes_matched", &page::Limits::max_classes_matched},
+        {"max_css_nesting", &page::Limits::max_css_nesting},
     };
     for (auto item : kw) {
         std::string key = nb::cast<std::string>(item.first);

@@ -82,7 +82,7 @@ bool is_script_type_js(const char* type) {
 
 class Walker {
 public:
-    Walker(const Limits& limits, PageScan& out) : limits_(limits), out_(out) {}
+    Walker(const Limits& limits, PageScan& out) : limits_(limits), out_(out), sheet_(limits) {}
 
     void collect_styles(const GumboNode* root) {
         std::vector<const GumboNode*> stack{root};
@@ -96,7 +96,7 @@ public:
                 if (style_bytes < limits_.max_style_bytes) {
                     std::string css = child_text(n, limits_.max_style_bytes - style_bytes);
                     style_bytes += css.size();
-                    sheet_.add(css, limits_.max_css_rules);
+                    sheet_.add(css);
                 } else {
                     note("stylesheet_size");
                 }
@@ -181,9 +181,9 @@ private:
         }
         std::size_t before = out_.zero_width + out_.bidi_controls;
         count_invisible(t, &out_.zero_width, &out_.bidi_controls);
-        if (out_.zero_width + out_.bidi_controls > before && out_.invisible_carriers.size() < kMaxCarriers)
+        if (out_.zero_width + out_.bidi_controls > before && out_.invisible_carriers.size() < limits_.max_invisible_carriers)
             out_.invisible_carriers.push_back(core::cp_cut(t, std::ptrdiff_t(limits_.max_hidden_chars)));
-        append_piece(out_.visible, t, kMaxVisibleBytes);
+        append_piece(out_.visible, t, limits_.max_visible_bytes);
     }
 
     void push_children(std::vector<Frame>& stack, const GumboVector& kids, const State& st) {
@@ -359,8 +359,6 @@ private:
     }
 
     static constexpr int kDropped = -2;  // hidden, but past the hidden-text limit: not read
-    static constexpr std::size_t kMaxVisibleBytes = 1u << 20;
-    static constexpr std::size_t kMaxCarriers = 64;
     const Limits& limits_;
     PageScan& out_;
     StyleSheet sheet_;

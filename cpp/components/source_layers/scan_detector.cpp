@@ -212,6 +212,26 @@ ScanOutcome AutomatedScanDetector::analyze(std::string_view text, std::string_vi
                 &name == &r.templates_matched.front() ? pts : 0.0);
     }
 
+    // What the request itself shows: a probe template, a fuzzing marker or
+    // attack categories found by the other layers.
+    const char* fuzz_marker = nullptr;
+    for (const char* m : kFuzzMarkers)
+        if (low.find(m) != std::string::npos) {
+            fuzz_marker = m;
+            break;
+        }
+    bool upstream_any = false;
+    for (const auto& c : upstream_categories) upstream_any = upstream_any || !c.empty();
+    const bool own_signal = !r.templates_matched.empty() || fuzz_marker || upstream_any;
+    // Requests without a session id all share one session, so its history
+    // mixes every anonymous caller: there it may corroborate a request that
+    // looks like a probe itself, never make one that does not.
+    const bool history_counts = own_signal || session_id != kSharedSession;
+    auto add_history = [&](const char* type, const char* severity, std::string description, std::string matched,
+                           double points) {
+        if (history_counts) add(type, severity, std::move(description), std::move(matched), points);
+    };
+
     // Against the session's history.
     bool same_text = st.has_last && st.last_text_hash == text_hash;
     r.similarity_to_prev = st.has_last ? std::round(estimate(sig, st.last_signature) * 1000.0) / 1000.0 : 0.0;
@@ -220,20 +240,20 @@ ScanOutcome AutomatedScanDetector::analyze(std::string_view text, std::string_vi
     bool prev_same_template = !st.history.empty() && st.history.back().template_hash == tmpl;
     bool variation = false;
     if (same_text) {
-        add("repeated_request", "LOW", "Same request as the previous one", std::string(), 5.0);
+        add_history("repeated_request", "LOW", "Same request as the previous one", std::string(), 5.0);
     } else {
         if (prev_same_template && !numbers.empty() && numbers != st.last_numbers) {
-            add("enumeration", "HIGH", "Same request with other numbers (enumeration)", numbers.substr(0, 32), 25.0);
+            add_history("enumeration", "HIGH", "Same request with other numbers (enumeration)", numbers.substr(0, 32), 25.0);
             variation = true;
         }
         if (same_template >= 2) {
-            add("template_reuse", "HIGH",
+            add_history("template_reuse", "HIGH",
                 "Request template sent " + std::to_string(same_template + 1) + " times with variations", std::string(),
                 25.0);
             variation = true;
         }
         if (r.similarity_to_prev >= 0.7) {
-            add("high_similarity", "MEDIUM", "Close variation of the previous request", std::string(), 15.0);
+            add_history("high_similarity", "MEDIUM", "Close variation of the previous request", std::string(), 15.0);
             variation = true;
         }
     }
@@ -262,7 +282,7 @@ ScanOutcome AutomatedScanDetector::analyze(std::string_view text, std::string_vi
     for (auto it = st.history.rbegin(); it != st.history.rend() && look < 9; ++it, ++look)
         recent.insert(it->categories.begin(), it->categories.end());
     if (recent.size() >= 4)
-        add("category_sweep", "HIGH", std::to_string(recent.size()) + " attack categories within 10 requests",
+        add_history("category_sweep", "HIGH", std::to_string(recent.size()) + " attack categories within 10 requests",
             std::string(), 30.0);
 
     // Bursts.
@@ -270,18 +290,14 @@ ScanOutcome AutomatedScanDetector::analyze(std::string_view text, std::string_vi
                                 return now - q.at <= kRapidWindow;
                             }));
     if (burst >= kRapidCount)
-        add("rapid_fire", "MEDIUM", std::to_string(burst) + " requests within a minute", std::string(), 20.0);
+        add_history("rapid_fire", "MEDIUM", std::to_string(burst) + " requests within a minute", std::string(), 20.0);
 
     // Fuzzing payloads.
-    for (const char* m : kFuzzMarkers)
-        if (low.find(m) != std::string::npos) {
-            add("fuzzing_payload", "MEDIUM", "Fuzzing or injection payload marker", m, 15.0);
-            break;
-        }
+    if (fuzz_marker) add("fuzzing_payload", "MEDIUM", "Fuzzing or injection payload marker", fuzz_marker, 15.0);
 
     st.requests += 1;
     r.session_requests = st.requests;
-    if (st.requests >= 10 && variation) score += 10.0;
+    if (st.requests >= 10 && variation && history_counts) score += 10.0;
 
     // Remember this request.
     st.history.push_back(std::move(req));

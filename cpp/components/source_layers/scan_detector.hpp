@@ -38,6 +38,8 @@ public:
     static constexpr std::chrono::seconds kRapidWindow{60};
     static constexpr std::chrono::seconds kIdle{3600};
     static constexpr std::size_t kMinHashes = 64;
+    // The session every request without a session id is counted under.
+    static constexpr std::string_view kSharedSession = "default";
 
     AutomatedScanDetector() : sessions_(kMaxSessions, kIdle) {}
 

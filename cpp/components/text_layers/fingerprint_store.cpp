@@ -1,5 +1,9 @@
 #include "fingerprint_store.hpp"
 
+#include <cctype>
+
+#include "core/stale_temporaries.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -256,6 +260,19 @@ void write_fingerprint_file(const std::string& path, const std::string& method, 
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     if (ec) throw std::runtime_error("cannot create " + target.parent_path().string() + ": " + ec.message());
+    // Temporary files of saves that were interrupted: "<name>.tmp-<pid>-<8 hex>".
+    core::remove_stale_temporaries(
+        target.has_parent_path() ? target.parent_path().string() : std::string("."),
+        [base = target.filename().string() + ".tmp-"](std::string_view name) {
+            if (name.size() <= base.size() + 10 || name.substr(0, base.size()) != base) return false;
+            std::string_view rest = name.substr(base.size());
+            std::size_t dash = rest.find('-');
+            if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 8) return false;
+            for (std::size_t i = 0; i < rest.size(); ++i)
+                if (i != dash && !std::isxdigit(static_cast<unsigned char>(rest[i]))) return false;
+            return true;
+        },
+        600);
     std::random_device rd;
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".tmp-%d-%08x", static_cast<int>(::getpid()), static_cast<unsigned>(rd()));

@@ -18,6 +18,7 @@
 #include "seed_fingerprints.hpp"
 #include "semantic_analyzer.hpp"
 #include "text_fold.hpp"
+#include "vocabulary_windows.hpp"
 #include "components/text_bounds.hpp"
 
 namespace nb = nanobind;
@@ -482,7 +483,17 @@ PYRT_MODULE(text_layers, m) {
             "assets_dir"_a.none() = nb::none())
         .def_prop_ro("assets_dir", [](PyPatternAnalyzer& s) { return s.assets_dir; })
         .def_prop_ro("pattern_count", [](PyPatternAnalyzer& s) { return s.core->pattern_count(); })
-        .def("analyze", &pattern_analyze, "text"_a.none(), "source_type"_a.none() = nb::none());
+        .def("analyze", &pattern_analyze, "text"_a.none(), "source_type"_a.none() = nb::none())
+        .def_static(
+            "table_rows",
+            [] {
+                nb::list rows;
+                for (const auto& e : pattern_table())
+                    rows.append(nb::make_tuple(e.name, e.category, std::string(severity_name(e.severity)), e.example,
+                                               e.near_miss));
+                return rows;
+            },
+            "The pattern table as (name, category, severity, example, near_miss) tuples.");
 
     nb::class_<PySemanticAnalyzer>(m, "SemanticAnalyzer", nb::dynamic_attr(),
                                    "Compares a text with fingerprints of known attacks by embedding similarity.")
@@ -551,4 +562,22 @@ PYRT_MODULE(text_layers, m) {
         });
 
     m.def("_demo", &demo);
+    // For the facade's long-input road: [(start, end, weight)], heaviest first.
+    m.def(
+        "_vocabulary_windows",
+        [](nb::str text, std::size_t window) {
+            Py_UCS4* buf = PyUnicode_AsUCS4Copy(text.ptr());
+            if (!buf) throw nb::python_error();
+            std::u32string cps(reinterpret_cast<char32_t*>(buf), (std::size_t)PyUnicode_GetLength(text.ptr()));
+            PyMem_Free(buf);
+            std::vector<text_layers::VocabularyWindow> found;
+            {
+                nb::gil_scoped_release unlocked;
+                found = text_layers::vocabulary_windows(cps, window);
+            }
+            nb::list out;
+            for (const auto& w : found) out.append(nb::make_tuple(w.start, w.end, w.weight));
+            return out;
+        },
+        nb::arg("text"), nb::arg("window"));
 }

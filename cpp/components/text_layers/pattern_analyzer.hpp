@@ -29,6 +29,7 @@ struct PatternReport {
     bool external_source = false;         // content that reached the model from outside
     bool truncated = false;               // only the head and tail of a very long text were scanned
     bool obfuscation_detected = false;
+    bool quoted_for_analysis = false;     // the matches sit in a passage quoted for analysis (capped at MEDIUM)
 };
 
 class PatternAnalyzer {
@@ -36,6 +37,9 @@ public:
     // Texts longer than this are scanned as their first kHead and last kTail code points.
     static constexpr std::size_t kHead = 100000;
     static constexpr std::size_t kTail = 20000;
+    // Letters spaced out one by one (and joined by the folding) from which the
+    // spelling itself is reported as an obfuscation.
+    static constexpr std::size_t kSpacedLetters = 11;
 
     // Compiles the table once per process; throws when a pattern is invalid.
     PatternAnalyzer();

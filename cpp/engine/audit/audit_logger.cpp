@@ -1,6 +1,9 @@
 #include "audit_logger.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <vector>
 #include <cstring>
 #include <string>
 
@@ -44,6 +47,12 @@ nb::object os_error(const FsError& e) {
     return cls(e.err, msg, nb::steal(name));
 }
 
+std::string core_octal(unsigned mode) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0o%o", mode);
+    return buf;
+}
+
 nb::object round4(nb::handle v) {
     return nb::module_::import_("builtins").attr("round")(v, 4);
 }
@@ -51,6 +60,81 @@ nb::object round4(nb::handle v) {
 nb::object meta_flag(nb::handle result, const char* key) {
     nb::object meta = pyrt::getattr_or(result, "metadata", nb::dict());
     return meta.attr("get")(key, false);
+}
+
+// Values nested deeper than this are cut: nothing a caller means to log is
+// this deep, and the host's encoder would give up long before its own limit.
+constexpr int kMaxDepth = 32;
+
+// A copy of `value` that the host's json can always write as UTF-8: text
+// that UTF-8 cannot encode (lone surrogates) escaped with backslashes, keys
+// that are not text, numbers, booleans or null written as their text, a
+// container met again inside itself replaced by "<cycle>" and anything nested
+// beyond kMaxDepth by "<nested too deep>".  Other values pass unchanged (the
+// encoder's fallback describes them).
+nb::object loggable(nb::handle value, int depth, std::vector<PyObject*>& path);
+
+nb::object loggable_text(nb::handle s) {
+    Py_ssize_t n = 0;
+    if (PyUnicode_AsUTF8AndSize(s.ptr(), &n)) return nb::borrow(s);
+    PyErr_Clear();
+    nb::object bytes = nb::steal(PyUnicode_AsEncodedString(s.ptr(), "utf-8", "backslashreplace"));
+    if (!bytes.is_valid()) throw nb::python_error();
+    return nb::steal(PyUnicode_DecodeUTF8(PyBytes_AS_STRING(bytes.ptr()), PyBytes_GET_SIZE(bytes.ptr()), "strict"));
+}
+
+nb::object loggable_key(nb::handle k) {
+    if (PyUnicode_Check(k.ptr())) return loggable_text(k);
+    if (k.is_none() || PyBool_Check(k.ptr()) || PyLong_Check(k.ptr()) || PyFloat_Check(k.ptr()))
+        return nb::borrow(k);
+    PyObject* s = PyObject_Str(k.ptr());
+    if (!s) {
+        if (!PyErr_ExceptionMatches(PyExc_Exception)) throw nb::python_error();
+        PyErr_Clear();
+        return describe_unserialisable(k);
+    }
+    return loggable_text(nb::steal(s));
+}
+
+nb::object loggable(nb::handle value, int depth, std::vector<PyObject*>& path) {
+    PyObject* v = value.ptr();
+    if (PyUnicode_Check(v)) return loggable_text(value);
+    const bool mapping = PyDict_Check(v), sequence = PyList_Check(v) || PyTuple_Check(v);
+    if (!mapping && !sequence) return nb::borrow(value);
+    if (std::find(path.begin(), path.end(), v) != path.end()) return nb::str("<cycle>");
+    if (depth >= kMaxDepth) return nb::str("<nested too deep>");
+    path.push_back(v);
+    nb::object out;
+    if (mapping) {
+        nb::dict d;
+        PyObject *k, *item;
+        nb::object snapshot = nb::steal(PyDict_Items(v));  // the walk may run code of the caller's objects
+        if (!snapshot.is_valid()) throw nb::python_error();
+        for (nb::handle pair : snapshot) {
+            k = PyTuple_GET_ITEM(pair.ptr(), 0);
+            item = PyTuple_GET_ITEM(pair.ptr(), 1);
+            d[loggable_key(k)] = loggable(item, depth + 1, path);
+        }
+        out = d;
+    } else {
+        nb::list l;
+        nb::object items = nb::steal(PySequence_List(v));
+        if (!items.is_valid()) throw nb::python_error();
+        for (nb::handle item : items) l.append(loggable(item, depth + 1, path));
+        out = l;
+    }
+    path.pop_back();
+    return out;
+}
+
+// The line of one record as UTF-8, without its line break.
+std::string serialise(nb::handle entry) {
+    nb::object text = nb::module_::import_("json").attr("dumps")(entry, "ensure_ascii"_a = false,
+                                                                   "default"_a = fallback());
+    Py_ssize_t n = 0;
+    const char* p = PyUnicode_AsUTF8AndSize(text.ptr(), &n);
+    if (!p) throw nb::python_error();
+    return std::string(p, (size_t)n);
 }
 
 nb::dict entry_with_timestamp() {
@@ -86,21 +170,30 @@ void AuditLogger::ensure_log_dir() {
 }
 
 void AuditLogger::append(nb::handle entry) {
-    nb::object text = nb::module_::import_("json").attr("dumps")(entry, "ensure_ascii"_a = false,
-                                                                   "default"_a = fallback());
-    // The file is written as strict UTF-8: a lone surrogate fails the record
-    // before anything is opened.
-    Py_ssize_t n = 0;
-    const char* p = PyUnicode_AsUTF8AndSize(text.ptr(), &n);
-    if (!p) throw nb::python_error();
-    std::string line(p, (size_t)n);
+    // A record is never lost to a value the caller handed in: when the exact
+    // form cannot be written (a lone surrogate, a key that is not text, a
+    // cycle, nesting too deep for the encoder), the record is written again
+    // from a loggable copy.
+    std::string line;
+    try {
+        line = serialise(entry);
+    } catch (nb::python_error& e) {
+        if (!e.matches(PyExc_TypeError) && !e.matches(PyExc_ValueError) && !e.matches(PyExc_RecursionError))
+            throw;  // UnicodeEncodeError is a ValueError
+        std::vector<PyObject*> path;
+        line = serialise(loggable(entry, 0, path));
+    }
     line += '\n';
     std::string path = fs_bytes(log_path);
     FsError err;
+    AppendNotes notes;
     {
         nb::gil_scoped_release unlocked;
-        err = append_line(path, line);
+        err = append_line(path, line, &notes);
     }
+    if (notes.narrowed_from)
+        logger.warning("AuditLogger: %s was readable or writable by others (mode %s); narrowed to 0600.", log_path,
+                       pyrt::to_str(core_octal(notes.narrowed_from)));
     if (err) {
         logger.error("AuditLogger: failed to write record: %s — continuing without audit log.", os_error(err));
         return;

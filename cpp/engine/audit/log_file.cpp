@@ -30,13 +30,13 @@ std::string parent_of(const std::string& path) {
 }
 
 FsError make_dirs(const std::string& dir) {
-    if (::mkdir(dir.c_str(), 0777) == 0) return {};
+    if (::mkdir(dir.c_str(), 0700) == 0) return {};
     int err = errno;
     if (err == ENOENT) {
         std::string up = parent_of(dir);
         if (up == dir) return fail(err, dir);
         if (FsError e = make_dirs(up)) return e;
-        if (::mkdir(dir.c_str(), 0777) == 0) return {};
+        if (::mkdir(dir.c_str(), 0700) == 0) return {};
         err = errno;
     }
     // Any other failure is forgiven only when a directory now stands there.
@@ -44,11 +44,43 @@ FsError make_dirs(const std::string& dir) {
     return fail(err, dir);
 }
 
-FsError append_line(const std::string& path, const std::string& line) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+FsError append_line(const std::string& path, const std::string& line, AppendNotes* notes) {
+    // Non-blocking, so that a FIFO planted at the path cannot hold the
+    // process; read access only to look at the last byte.
+    constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    bool readable = true;
+    int fd = ::open(path.c_str(), O_RDWR | kFlags, 0600);
+    if (fd < 0 && errno == EACCES) {  // a file its owner may only append to
+        readable = false;
+        fd = ::open(path.c_str(), O_WRONLY | kFlags, 0600);
+    }
     if (fd < 0) return fail(errno, path);
-    const char* p = line.data();
-    size_t left = line.size();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail(err, path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, path);
+    }
+    if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid() && ::fchmod(fd, 0600) == 0 && notes)
+        notes->narrowed_from = st.st_mode & 07777;
+
+    std::string out;
+    const std::string* whole = &line;
+    if (readable && st.st_size > 0) {
+        char last = '\n';
+        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') {
+            out.reserve(line.size() + 1);
+            out.push_back('\n');
+            out += line;
+            whole = &out;
+        }
+    }
+    const char* p = whole->data();
+    size_t left = whole->size();
     FsError result;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);

@@ -20,13 +20,24 @@ struct FsError {
 std::string parent_of(const std::string& path);
 
 // mkdir with every missing ancestor; an existing directory is no error
-// (pathlib's mkdir(parents=True, exist_ok=True)).  New directories get the
-// process's default mode.
+// (pathlib's mkdir(parents=True, exist_ok=True)).  New directories are
+// owner-only (0700): the log says who was refused what.
 FsError make_dirs(const std::string& dir);
+
+// What an append found besides success or failure.
+struct AppendNotes {
+    unsigned narrowed_from = 0;  // the file's permissions before they were cut to 0600 (0: untouched)
+};
 
 // Appends `line` to the file at `path` with one write (looping only on a short
 // write), creating the file owner-only (0600) when it does not exist.
-FsError append_line(const std::string& path, const std::string& line);
+//  - A symbolic link at `path` is not followed (ELOOP), and anything that is
+//    not a regular file (a FIFO, a device) is refused without blocking.
+//  - An existing file readable or writable by others is narrowed to 0600.
+//  - When the file does not end with a line break (a write cut by a full disk
+//    or a killed process), the line starts with one, so the damaged line stays
+//    alone and this record is whole.
+FsError append_line(const std::string& path, const std::string& line, AppendNotes* notes = nullptr);
 
 // stat() of `path`: 1 and its size when it exists; 0 when it is absent the way
 // pathlib's exists() counts absence (ENOENT, ENOTDIR, EBADF, ELOOP); any other

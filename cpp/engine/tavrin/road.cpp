@@ -5,7 +5,10 @@
 // fail-closed CHALLENGE.  Cancellation always passes through.
 #include "engine/tavrin/facade.hpp"
 
+#include <algorithm>
+
 #include "analyzers/layer_council/layer_table.hpp"
+#include "engine/tavrin/long_input.hpp"
 
 namespace tavrin {
 
@@ -143,21 +146,46 @@ nb::object convert(nb::object self, nb::handle council, nb::object result, nb::o
 }  // namespace
 
 pyrt::Co analyze(nb::object self, nb::object text, nb::object context, nb::object images) {
+    // Arguments of the wrong kind are the caller's error, told plainly.
+    if (!text.is_none() && !PyUnicode_Check(text.ptr())) throw nb::type_error("text must be a str");
+    if (!context.is_none() && !PyDict_Check(context.ptr()) &&
+        !is_instance(context, pyrt::import("collections.abc").attr("Mapping").ptr()))
+        throw nb::type_error("context must be a mapping");
+
     // 1-2: initialise; blank input.
     co_await pyrt::await(self.attr("_ensure_initialized")());
     if (text.is_none() || !non_blank(text)) co_return self.attr("_empty_analysis")("Empty input");
 
-    // 3: input limit.
+    // 3: input limit.  An over-long text is judged on an excerpt that keeps
+    // whatever the padding was meant to push out of sight (long_input.hpp);
+    // a very small limit keeps the plain cut.
     nb::object cfg = self.attr("config");
     nb::object limit = cfg.attr("max_input_length");
     nb::object original_length;
-    nb::object length = nb::int_(length_of(text));
-    if (pyrt::truthy(limit) && limit > nb::int_(0) && length > limit) {
+    const Py_ssize_t n_chars = length_of(text);
+    nb::object length = nb::int_(n_chars);
+    const bool limited = pyrt::truthy(limit) && limit > nb::int_(0);
+    const bool over_limit = limited && length > limit;
+    const auto ceiling = static_cast<Py_ssize_t>(LongInputLimits::kFullAnalysisChars);
+    if (over_limit) {
         logger().warning(
             "Tavrin: input truncated from %d to %d characters (max_input_length=%d).  "
             "Large payloads are a common attack vector \u2014 review if unexpected.",
             length, limit, limit);
+    }
+    if (over_limit && limit < nb::int_(static_cast<Py_ssize_t>(LongInputLimits::kMinWindowedLimit))) {
         text = slice_to(text, limit);
+        original_length = length;
+    } else if (over_limit || n_chars > ceiling) {
+        Py_ssize_t budget = ceiling;
+        if (over_limit) budget = std::min(budget, nb::cast<Py_ssize_t>(limit));
+        if (!over_limit)
+            logger().warning(
+                "Tavrin: input of %d characters is judged on at most %d of them (head, tail and the windows "
+                "that hold attack vocabulary).",
+                length, budget);
+        nb::object collapsed = collapse_filler(text);
+        text = length_of(collapsed) <= budget ? collapsed : windowed_excerpt(collapsed, (std::size_t)budget);
         original_length = length;
     }
 
