@@ -61,6 +61,13 @@ bool is_member(std::string_view s, std::span<const std::string_view> set) {
 
 nb::str str_of(std::string_view s) { return pyrt::to_str(s); }
 
+// str(o) through the host.
+nb::str host_str(nb::handle o) {
+    PyObject* s = PyObject_Str(o.ptr());
+    if (!s) throw nb::python_error();
+    return nb::steal<nb::str>(s);
+}
+
 void require_text(nb::handle v, const char* name) {
     if (!nb::isinstance<nb::str>(v)) throw nb::type_error((std::string(name) + " must be a str or None").c_str());
 }
@@ -185,8 +192,8 @@ nb::object analyze(nb::handle self, nb::handle response, nb::handle original_inp
             if (pyrt::truthy(result.attr("is_threat"))) {
                 const double eff = effective_weight(kPatternComponentWeight, boost);
                 signals.append("harmful_content_compliance");
-                nb::str level = nb::str(result.attr("threat_level"));
-                nb::str total = nb::str(result.attr("total_matches"));
+                nb::str level = host_str(result.attr("threat_level"));
+                nb::str total = host_str(result.attr("total_matches"));
                 nb::list cats;
                 for (nb::handle c : result.attr("matched_categories")) {
                     if (nb::len(cats) == 5) break;
