@@ -35,3 +35,5 @@ target_link_libraries(tavrin_imaging PUBLIC tavrin_core PkgConfig::TESSERACT Pkg
 tavrin_module(media_switch analyzers/media_switch _engine/analyzers)
 tavrin_module(image_reader analyzers/image_reader _engine/analyzers tavrin_imaging PkgConfig::LIBXML2)
 tavrin_module(visual_layers components/visual_layers _engine/analyzers tavrin_imaging PkgConfig::ZXING)
+tavrin_module(reply_inspector analyzers/reply_inspector _engine/analyzers)
+tavrin_module(reply_layers components/reply_layers _engine/analyzers)
