@@ -38,3 +38,5 @@ tavrin_module(image_reader analyzers/image_reader _engine/analyzers tavrin_imagi
 tavrin_module(visual_layers components/visual_layers _engine/analyzers tavrin_imaging PkgConfig::ZXING)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 tavrin_module(page_layers components/page_layers _engine/analyzers PkgConfig::GUMBO)
+tavrin_module(reply_inspector analyzers/reply_inspector _engine/analyzers)
+tavrin_module(reply_layers components/reply_layers _engine/analyzers)
