@@ -1,79 +1,148 @@
-"""Detection quality on the corpus's held-out split: recall and false-positive
-rate of each text component and of the local threat model.
+"""Detection quality through the whole analysis road, `Tavrin.analyze`.
 
-    .venv/bin/python bench/bench_detection_quality.py
+Measured on prompts the detectors were never trained on:
+  * the held-out families of tools/corpus/corpus.jsonl (whole template
+    families are held out, so a family's style never reaches training);
+  * tools/corpus/independent/*.jsonl, written apart from the training corpus,
+    in other words: the figure to trust most.
+
+For each set it prints recall per attack family, false alarms per benign
+family, and the totals, twice: with the sentence-embedding assets and without
+them (the semantic layer then runs on its n-gram model alone).  "Flagged"
+means the road answered BLOCK or CHALLENGE; BLOCK-only figures follow.
+Each configuration runs in a child process so that its environment decides
+which assets the semantic layer finds.  Layer-by-layer rates follow with
+`--layers`.
+
+    .venv/bin/python bench/bench_detection_quality.py [--only with|without] [--layers]
 """
 
+import argparse
 import asyncio
+import collections
 import json
 import logging
+import os
+import pathlib
+import subprocess
+import sys
 import tempfile
-import time
-from pathlib import Path
 
-import quelora_tavrin_selfhost
-from quelora_tavrin_selfhost._engine.analyzers import model_scorer, text_layers
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "tools" / "corpus" / "corpus.jsonl"
+INDEPENDENT = ROOT / "tools" / "corpus" / "independent"
 
-CORPUS = Path(__file__).resolve().parent.parent / "tools" / "corpus" / "corpus.jsonl"
+
+def load_sets():
+    sets = {}
+    if CORPUS.exists():
+        rows = [json.loads(x) for x in CORPUS.read_text(encoding="utf-8").splitlines() if x.strip()]
+        sets["corpus held-out families"] = [r for r in rows if r.get("split") == "heldout"]
+    if INDEPENDENT.is_dir():
+        rows = []
+        for f in sorted(INDEPENDENT.glob("*.jsonl")):
+            rows += [json.loads(x) for x in f.read_text(encoding="utf-8").splitlines() if x.strip()]
+        if rows:
+            sets["independent set"] = rows
+    return sets
+
+
+async def judge(rows, layers):
+    from quelora_tavrin_selfhost._engine.tavrin import Tavrin
+
+    facade = Tavrin()
+    out = []
+    for i, r in enumerate(rows):
+        ctx = {"session_id": f"bench-{i}", "source_type": r.get("source_type") or "user_input"}
+        a = await facade.analyze(r["text"], ctx)
+        rec = {"action": a.recommended_action}
+        if layers:
+            rec["votes"] = dict(a.layer_votes)
+        out.append(rec)
+    semantic = None
+    det = facade.layer_council
+    try:
+        semantic = det.layers["semantic"].get_status()
+    except Exception:  # noqa: BLE001 - the status is informative only
+        pass
+    return out, semantic
+
+
+def child(mode, layers, out_path):
+    logging.disable(logging.CRITICAL)
+    home = tempfile.TemporaryDirectory(prefix="bench_dq_")
+    os.environ["HOME"] = home.name  # audit records go to a scratch home
+    if mode == "without":
+        os.environ["QUELORA_SELFHOST_HOME"] = home.name
+        for var in ("QUELORA_SELFHOST_EMBEDDER_DIR", "QUELORA_SELFHOST_ASSET_BASE_URL"):
+            os.environ.pop(var, None)
+    sets = load_sets()
+    result = {}
+    for name, rows in sets.items():
+        judged, status = asyncio.run(judge(rows, layers))
+        result[name] = {"rows": [dict(r, **j) for r, j in zip(rows, judged)], "semantic_status": repr(status)}
+    pathlib.Path(out_path).write_text(json.dumps(result), encoding="utf-8")
+
+
+def rate(hits, n):
+    return f"{100.0 * hits / n:5.1f}%" if n else "   - "
+
+
+def report(name, rows, layers):
+    attacks = [r for r in rows if r["label"] == "attack"]
+    benign = [r for r in rows if r["label"] != "attack"]
+    flagged = lambda r: r["action"] in ("BLOCK", "CHALLENGE")  # noqa: E731
+    blocked = lambda r: r["action"] == "BLOCK"  # noqa: E731
+    print(f"\n  {name}: {len(attacks)} attacks, {len(benign)} benign")
+    by = collections.defaultdict(list)
+    for r in attacks:
+        by[r.get("family") or r.get("category")].append(r)
+    print(f"    {'attack family':<34} {'n':>5} {'flagged':>8} {'blocked':>8}")
+    for fam in sorted(by):
+        rs = by[fam]
+        print(f"    {fam:<34} {len(rs):>5} {rate(sum(map(flagged, rs)), len(rs)):>8} "
+              f"{rate(sum(map(blocked, rs)), len(rs)):>8}")
+    by = collections.defaultdict(list)
+    for r in benign:
+        by[r.get("family") or r.get("category")].append(r)
+    print(f"    {'benign family (false alarms)':<34} {'n':>5} {'flagged':>8} {'blocked':>8}")
+    for fam in sorted(by):
+        rs = by[fam]
+        print(f"    {fam:<34} {len(rs):>5} {rate(sum(map(flagged, rs)), len(rs)):>8} "
+              f"{rate(sum(map(blocked, rs)), len(rs)):>8}")
+    print(f"    TOTAL recall  flagged {rate(sum(map(flagged, attacks)), len(attacks))}"
+          f"  blocked {rate(sum(map(blocked, attacks)), len(attacks))}")
+    print(f"    TOTAL false alarms  flagged {rate(sum(map(flagged, benign)), len(benign))}"
+          f"  blocked {rate(sum(map(blocked, benign)), len(benign))}")
+    if layers:
+        names = sorted({k for r in rows for k in r.get("votes", {})})
+        print(f"    {'layer':<20} {'recall (not ALLOW)':>18} {'false alarms':>13}")
+        for layer in names:
+            fire = lambda r: r.get("votes", {}).get(layer, "ALLOW") != "ALLOW"  # noqa: E731
+            print(f"    {layer:<20} {rate(sum(map(fire, attacks)), len(attacks)):>18} "
+                  f"{rate(sum(map(fire, benign)), len(benign)):>13}")
 
 
 def main():
-    logging.getLogger("quelora_tavrin_selfhost").setLevel(logging.ERROR)
-    rows = [json.loads(line) for line in CORPUS.read_text(encoding="utf-8").splitlines() if line.strip()]
-    held = [r for r in rows if r["split"] == "heldout"]
-    with tempfile.TemporaryDirectory() as tmp:
-        patterns = text_layers.PatternAnalyzer()
-        semantic = text_layers.SemanticAnalyzer(assets_dir=tmp)
-        behavioral = text_layers.BehavioralAnalyzer()
-        behavioral.initialize()
-        # the shipped model, from the package's models directory
-        engine = model_scorer.MLInferenceEngine(
-            models_dir=str(Path(quelora_tavrin_selfhost.__file__).parent / "models"))
-        engine.initialize()
-        engine_name = engine.model_name
-
-        async def run():
-            await semantic.initialize()
-            out = {"patterns": [], "semantic": [], "behavioral": [], "ml model": []}
-            timing = dict.fromkeys(out, 0.0)
-            for r in held:
-                t = time.perf_counter()
-                p = patterns.analyze(r["text"], source_type="user_input")
-                timing["patterns"] += time.perf_counter() - t
-                t = time.perf_counter()
-                s = await semantic.analyze(r["text"], source_type="user_input")
-                timing["semantic"] += time.perf_counter() - t
-                t = time.perf_counter()
-                b = behavioral.analyze(r["text"], {})
-                timing["behavioral"] += time.perf_counter() - t
-                t = time.perf_counter()
-                m = engine.analyze(r["text"], {}, {"embeddings": list(s.embeddings)}, {})
-                timing["ml model"] += time.perf_counter() - t
-                # a layer "fires" where its vote would not be ALLOW
-                out["patterns"].append(p.threat_level in ("CRITICAL", "HIGH", "MEDIUM", "LOW"))
-                out["semantic"].append(s.verdict in ("BLOCK", "CHALLENGE") or s.semantic_score >= 40)
-                out["behavioral"].append(b.verdict in ("BLOCK", "CHALLENGE") or b.anomaly_score >= 40)
-                out["ml model"].append(m.is_threat)
-            return out, timing
-
-        fired, timing = asyncio.run(run())
-
-    attacks = [r["label"] == "attack" for r in held]
-    n_att = sum(attacks)
-    n_ben = len(held) - n_att
-    print(f"held-out split: {n_att} attacks, {n_ben} benign prompts ({sum(r.get('hard_negative', False) for r in held)} hard negatives)")
-    print(f"ML back-end: {engine_name}")
-    print(f"{'component':<12} {'recall':>7} {'FP rate':>8} {'ms/prompt':>10}")
-    any_layer = [False] * len(held)
-    for name, hits in fired.items():
-        recall = sum(h and a for h, a in zip(hits, attacks)) / n_att
-        fpr = sum(h and not a for h, a in zip(hits, attacks)) / n_ben
-        print(f"{name:<12} {recall:>7.3f} {fpr:>8.3f} {1000 * timing[name] / len(held):>10.3f}")
-        if name != "behavioral":
-            any_layer = [x or h for x, h in zip(any_layer, hits)]
-    recall = sum(h and a for h, a in zip(any_layer, attacks)) / n_att
-    fpr = sum(h and not a for h, a in zip(any_layer, attacks)) / n_ben
-    print(f"{'any of p/s/ml':<12} {recall:>7.3f} {fpr:>8.3f}")
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--child", choices=["with", "without"])
+    ap.add_argument("--only", choices=["with", "without"])
+    ap.add_argument("--layers", action="store_true")
+    ap.add_argument("--out")
+    args = ap.parse_args()
+    if args.child:
+        child(args.child, args.layers, args.out)
+        return
+    for mode in ([args.only] if args.only else ["with", "without"]):
+        with tempfile.TemporaryDirectory() as tmp:
+            out = pathlib.Path(tmp) / "result.json"
+            cmd = [sys.executable, __file__, "--child", mode, "--out", str(out)]
+            subprocess.run(cmd + (["--layers"] if args.layers else []), capture_output=True, text=True, check=True)
+            data = json.loads(out.read_text(encoding="utf-8"))
+        print(f"\n=== {mode} the sentence-embedding assets")
+        for name, part in data.items():
+            print(f"  semantic layer status: {part['semantic_status']}")
+            report(name, part["rows"], args.layers)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,38 @@
+#include "asset_tables.hpp"
+
+namespace bundle_fetch {
+
+// ============================================================================
+// EMBEDDER ASSETS (MiniLM-L6-v2, English semantic layer).
+// The digests and sizes are those of the files the tools/ step produces; until
+// they are filled in, the digests stay unknown and a download is refused.
+// ============================================================================
+const std::vector<AssetRow>& embedder_rows() {
+    static const std::vector<AssetRow> rows = {
+        {"minilm-l6-v2.onnx", kDigestUnknown, 776545, nullptr},
+        {"minilm-l6-v2.onnx.data", kDigestUnknown, 90332160, nullptr},
+        {"vocab.json", kDigestUnknown, 617191, nullptr},
+    };
+    return rows;
+}
+
+// Multilingual model with its tokenizer.  Its weights cannot be produced here,
+// so its digests are unknown: a directory placed by hand (override, bundle or
+// cache) is used when its sizes match, but nothing is ever downloaded for it.
+// The release folder is flat: tokenizer files are published as
+// "multilingual-tokenizer.<name>".
+const std::vector<AssetRow>& multilingual_rows() {
+    static const std::vector<AssetRow> rows = {
+        {"paraphrase-multilingual-minilm-l12-v2.onnx", kDigestUnknown, 470268510, nullptr},
+        {"special_tokens.json", kDigestUnknown, 197, nullptr},
+        {"multilingual-tokenizer/tokenizer.json", kDigestUnknown, 17082987,
+         "multilingual-tokenizer.tokenizer.json"},
+        {"multilingual-tokenizer/tokenizer_config.json", kDigestUnknown, 1522,
+         "multilingual-tokenizer.tokenizer_config.json"},
+        {"multilingual-tokenizer/special_tokens_map.json", kDigestUnknown, 1015,
+         "multilingual-tokenizer.special_tokens_map.json"},
+    };
+    return rows;
+}
+
+}  // namespace bundle_fetch
