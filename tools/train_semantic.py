@@ -84,6 +84,8 @@ def featurise(tl, rows):
 
 def embed(tl, rows):
     """Sentence embeddings through the semantic layer's own embedder (cached by text and assets)."""
+    # the session's threads (integer matrix products: the same values on any count)
+    os.environ.setdefault("QUELORA_SELFHOST_EMBEDDER_THREADS", "3")
     with tempfile.TemporaryDirectory() as tmp:
         sem = tl.SemanticAnalyzer(assets_dir=tmp)
         asyncio.run(sem.initialize())

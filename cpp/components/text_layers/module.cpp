@@ -262,7 +262,7 @@ nb::object semantic_result(const SemanticReport& r, const std::string& source_ty
         "verdict"_a = r.verdict, "semantic_score"_a = r.score, "is_threat"_a = r.verdict != "ALLOW",
         "matches"_a = matches, "embeddings"_a = emb,
         "top_category"_a = r.top_category.empty() ? nb::object(nb::none()) : nb::object(pyrt::to_str(r.top_category)),
-        "source_type"_a = source_type);
+        "source_type"_a = source_type, "embedded"_a = r.embedded);
 }
 
 pyrt::Co semantic_analyze(nb::object owner, std::string text, std::string source_type) {
@@ -524,9 +524,9 @@ PYRT_MODULE(text_layers, m) {
         {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("semantic_score", nb::float_(0.0)),
          pyrt::opt("is_threat", nb::bool_(false)), pyrt::fresh_list("matches"),
          pyrt::fresh_list("embeddings"), pyrt::opt("top_category", nb::none()),
-         pyrt::opt("source_type", nb::str("user_input"))},
-        "Result of SemanticAnalyzer.analyze; `embeddings` holds the similarities to the 27 "
-        "threat-category prototypes.");
+         pyrt::opt("source_type", nb::str("user_input")), pyrt::opt("embedded", nb::bool_(false))},
+        "Result of SemanticAnalyzer.analyze; `embeddings` holds the classifier's probability of each of "
+        "the 27 threat categories; `embedded` tells whether the sentence embedding was computed.");
     g_behavioral_result = comp::keep_record(
         m, "BehavioralAnalysisResult",
         {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("anomaly_score", nb::float_(0.0)),
