@@ -42,17 +42,19 @@ ROOT = Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "tools" / "corpus" / "corpus.jsonl"
 OUT = ROOT / "src" / "quelora_tavrin_selfhost" / "_engine" / "data" / "semantic_model.bin"
 CACHE = ROOT / "build" / "semantic-embeddings"
+# Out-of-fold values of the training texts, for the threat model's trainer.
+OOF_FILE = ROOT / "build" / "semantic-oof.npz"
 
 SEED = 4321
 FOLDS = 5
-EPOCHS1, LR1, L2_1 = 120, 0.05, 1e-5
-EPOCHS2, LR2, L2_2 = 300, 0.02, 1e-4
+EPOCHS1, LR1, L2_1 = 120, 0.05, 3e-5
+EPOCHS2, LR2, L2_2 = 200, 0.03, 1e-4
 # Attack probabilities between these send a text to stage 2 at run time.
 GATE = (0.08, 0.92)
-CHALLENGE_AT = 0.5
-# BLOCK only where the benign training texts (out of fold) almost never reach.
-BLOCK_FP = 0.001
-BLOCK_RANGE = (0.9, 0.99)
+# CHALLENGE and BLOCK from where the benign training texts (out of fold)
+# seldom and almost never reach.
+CHALLENGE_FP, CHALLENGE_RANGE = 0.02, (0.5, 0.9)
+BLOCK_FP, BLOCK_RANGE = 0.002, (0.9, 0.995)
 MAGIC = b"QSEMCLS1"
 
 
@@ -158,13 +160,20 @@ def quantise(W):
     return q, scale.astype(np.float32)
 
 
-def class_weights(y):
-    """Benign and attack sides weigh the same in all."""
+def class_weights(y, langs):
+    """Benign and attack sides weigh the same within each language, so that a
+    language is no evidence by itself (the corpus holds more attacks than
+    benign prompts in some languages)."""
     w = np.ones(len(y))
     ben = y == 0
-    w[ben] = 0.5 / max(ben.sum(), 1)
-    w[~ben] = 0.5 / max((~ben).sum(), 1)
-    return w * len(y)
+    for lang in sorted(set(langs)):
+        in_lang = langs == lang
+        n = in_lang.sum()
+        for side in (ben, ~ben):
+            m = in_lang & side
+            if m.any():
+                w[m] = 0.5 * n / m.sum()
+    return w * len(y) / w.sum()
 
 
 def group_folds(groups):
@@ -184,10 +193,10 @@ def stage2_inputs(logits1, E):
     return np.hstack([logits1, E])
 
 
-def pack(stage1, W2, b2, block_at, classes, emb_dim, buckets, version):
+def pack(stage1, W2, b2, block_at, challenge_at, classes, emb_dim, buckets, version):
     out = bytearray(MAGIC)
     out += struct.pack("<4I", version, buckets, classes, emb_dim)
-    out += struct.pack("<4f", GATE[0], GATE[1], block_at, CHALLENGE_AT)
+    out += struct.pack("<4f", GATE[0], GATE[1], block_at, challenge_at)
     out += stage1.scale.astype("<f4").tobytes()
     out += stage1.b.astype("<f4").tobytes()
     out += stage1.q.tobytes()
@@ -221,7 +230,7 @@ def build(report=True):
     X = featurise(tl, rows)
     E = embed(tl, rows)
     Xtr, ytr, Etr = X[train], y[train], E[train]
-    wtr = class_weights(ytr)
+    wtr = class_weights(ytr, np.array([r.get("lang", "en") for r, t in zip(rows, train) if t]))
     folds = group_folds([r["group"] for r, t in zip(rows, train) if t])
 
     # out-of-fold stage-1 logits of the training texts
@@ -236,16 +245,39 @@ def build(report=True):
     stage1 = Stage1(W1, b1)
 
     W2, b2 = train_softmax(stage2_inputs(oof, Etr), ytr, wtr, classes, EPOCHS2, LR2, L2_2, SEED + 100)
-    p_oof = 1.0 - softmax(oof)[:, 0]
+
+    # What the layer would say about each training text had it not seen it:
+    # out-of-fold stage 1, and out-of-fold stage 2 where stage 1 is undecided.
+    oof_probs = softmax(oof)
+    for k in range(FOLDS):
+        tr, va = folds != k, folds == k
+        if not va.any():
+            continue
+        Wk, bk = train_softmax(stage2_inputs(oof[tr], Etr[tr]), ytr[tr], wtr[tr], classes, EPOCHS2, LR2, L2_2,
+                               SEED + 100 + k)
+        p2 = softmax(stage2_inputs(oof[va], Etr[va]) @ Wk + bk)
+        pa = 1.0 - oof_probs[va, 0]
+        und = (pa >= GATE[0]) & (pa <= GATE[1])
+        oof_probs[np.flatnonzero(va)[und]] = p2[und]
+    keys = [hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest() for r, t in zip(rows, train) if t]
+    OOF_FILE.parent.mkdir(parents=True, exist_ok=True)
+    np.savez(OOF_FILE, keys=np.array(keys), values=np.round(oof_probs[:, 1:], 6))
+    p_oof = 1.0 - oof_probs[:, 0]
     ben_scores = np.sort(p_oof[ytr == 0])
-    q = ben_scores[min(len(ben_scores) - 1, int(np.ceil((1 - BLOCK_FP) * len(ben_scores))))] if len(ben_scores) else 0.9
-    block_at = float(np.clip(q + 1e-3, *BLOCK_RANGE))
-    blob = pack(stage1, W2, b2, block_at, classes, E.shape[1], tl.SEMANTIC_BUCKETS, tl.SEMANTIC_FEATURES_VERSION)
+
+    def quantile_threshold(fp, lo_hi):
+        q = ben_scores[min(len(ben_scores) - 1, int(np.ceil((1 - fp) * len(ben_scores))))]
+        return float(np.clip(np.float32(q) + np.float32(1e-3), *lo_hi))
+
+    challenge_at = quantile_threshold(CHALLENGE_FP, CHALLENGE_RANGE)
+    block_at = quantile_threshold(BLOCK_FP, BLOCK_RANGE)
+    blob = pack(stage1, W2, b2, block_at, challenge_at, classes, E.shape[1], tl.SEMANTIC_BUCKETS,
+                tl.SEMANTIC_FEATURES_VERSION)
 
     if report:
         print(f"corpus: {len(rows)} prompts, training {int(train.sum())}, held out {int(held.sum())}; "
               f"{X.nnz / len(rows):.0f} n-gram features per prompt")
-        print(f"gate {GATE}, CHALLENGE at {CHALLENGE_AT}, BLOCK at {block_at:.3f}")
+        print(f"gate {GATE}, CHALLENGE at {challenge_at:.3f}, BLOCK at {block_at:.3f}")
         hrows = [r for r, h in zip(rows, held) if h]
         l1 = stage1.logits(X[held])
         p_ng = 1.0 - softmax(l1)[:, 0]
@@ -255,10 +287,10 @@ def build(report=True):
         p_emb = 1.0 - softmax(E[held] @ We + be)[:, 0]
         undecided = (p_ng >= GATE[0]) & (p_ng <= GATE[1])
         p_gated = np.where(undecided, p_both, p_ng)
-        print(f"held-out: stage 2 runs on {undecided.mean():.1%} of the texts; fires at p >= {CHALLENGE_AT}")
+        print(f"held-out: stage 2 runs on {undecided.mean():.1%} of the texts; fires at p >= {challenge_at:.3f} (CHALLENGE)")
         fams = {}
         for name, p in (("n-grams only", p_ng), ("embedding only", p_emb), ("both", p_both), ("gated", p_gated)):
-            fams[name] = per_family(name, hrows, list(p >= CHALLENGE_AT))[2]
+            fams[name] = per_family(name, hrows, list(p >= challenge_at))[2]
         print("  per held-out family (flagged/total): " + ", ".join(fams))
         for f in sorted(fams["gated"]):
             print(f"    {f:<34} " + "  ".join(f"{fams[n][f][0]:>4}/{fams[n][f][1]:<4}" for n in fams))

@@ -195,7 +195,12 @@ pyrt::Co semantic_initialize(nb::object owner) {
     auto outcome = std::make_shared<SemanticAnalyzer::InitOutcome>();
     auto failure = std::make_shared<std::string>();
     // Where the embedding assets are (never a download unless a base address is set).
-    const std::string dir = core->initialized() ? std::string() : find_embedder_dir(logger);
+    bool done;
+    {
+        nb::gil_scoped_release unlocked;  // a running initialisation holds this lock while it waits for the GIL
+        done = core->initialized();
+    }
+    const std::string dir = done ? std::string() : find_embedder_dir(logger);
     // The worker's closure holds plain pointers only; this frame keeps them alive.
     SemanticAnalyzer* c = core.get();
     SemanticAnalyzer::InitOutcome* o = outcome.get();
