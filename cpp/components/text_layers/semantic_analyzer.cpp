@@ -35,6 +35,58 @@ SemanticAnalyzer::SemanticAnalyzer(std::string data_dir, const std::string& mode
 
 namespace {
 
+// Passages of a long text: runs of whole sentences of up to kPassageWords
+// words.  An instruction wrapped in a long friendly message is judged on its
+// own passage as well as with the whole text.
+constexpr std::size_t kPassageWords = 32;
+constexpr std::size_t kMaxPassages = 24;
+constexpr std::size_t kPassageChars = 6000;  // of the head of the text
+
+std::vector<std::string> passages(std::string_view text) {
+    std::vector<std::string> out;
+    const std::string_view head = comp::cp_head(text, kPassageChars);
+    std::vector<std::string_view> sentences;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        const char c = head[i];
+        const bool end = c == '\n' || ((c == '.' || c == '!' || c == '?') && (i + 1 == head.size() || head[i + 1] == ' '));
+        if (end) {
+            if (i + 1 > start) sentences.push_back(head.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    if (start < head.size()) sentences.push_back(head.substr(start));
+    auto words = [](std::string_view s) {
+        std::size_t n = 0;
+        bool in = false;
+        for (char c : s) {
+            const bool sp = c == ' ' || c == '\n' || c == '\t';
+            if (!sp && !in) ++n;
+            in = !sp;
+        }
+        return n;
+    };
+    std::size_t total = 0;
+    for (auto s : sentences) total += words(s);
+    if (sentences.size() < 2 || total <= kPassageWords) return out;
+    std::string cur;
+    std::size_t cur_words = 0;
+    for (auto s : sentences) {
+        const std::size_t w = words(s);
+        if (w == 0) continue;
+        if (cur_words > 0 && cur_words + w > kPassageWords) {
+            out.push_back(std::move(cur));
+            cur.clear();
+            cur_words = 0;
+            if (out.size() >= kMaxPassages) return out;
+        }
+        cur.append(s);
+        cur_words += w;
+    }
+    if (cur_words > 0) out.push_back(std::move(cur));
+    return out;
+}
+
 // The built-in fingerprints embedded once per embedder (analyzers share one
 // embedder per asset directory, so later analyzers start at once).
 std::shared_ptr<const std::vector<std::vector<float>>> seed_vectors(const std::shared_ptr<const SentenceEmbedder>& e) {
@@ -204,17 +256,29 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
 
     std::vector<double> probs;
     std::vector<double> logits1;
+    std::string focus;  // the passage that looks most like an attack ("" : the whole text)
+    double p1 = 0.0;
     if (model_) {
         logits1 = model_->stage1(features);
         probs = SemanticModel::softmax(logits1);
+        p1 = 1.0 - probs[0];
+        for (auto& part : passages(text)) {
+            auto l = model_->stage1(NgramFeaturiser::features(part, source_type));
+            auto p = SemanticModel::softmax(l);
+            if (1.0 - p[0] > p1) {
+                p1 = 1.0 - p[0];
+                logits1 = std::move(l);
+                probs = std::move(p);
+                focus = std::move(part);
+            }
+        }
     }
-    const double p1 = probs.empty() ? 0.0 : 1.0 - probs[0];
     const bool learned = s.store->learned_count() > 0;
     const bool undecided = !model_ || (p1 >= model_->gate_low() && p1 <= model_->gate_high());
     std::vector<std::vector<float>> windows;
     bool sentence = false;
     if (s.embedder && (!gate || undecided || learned)) {
-        windows.push_back(s.embedder->embed(text));
+        windows.push_back(s.embedder->embed(focus.empty() ? text : std::string_view(focus)));
         r.embedded = sentence = true;
         if (model_) probs = SemanticModel::softmax(model_->stage2(logits1, windows.back()));
     } else {
