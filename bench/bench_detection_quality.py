@@ -111,6 +111,13 @@ def report(name, rows, layers):
         rs = by[fam]
         print(f"    {fam:<34} {len(rs):>5} {rate(sum(map(flagged, rs)), len(rs)):>8} "
               f"{rate(sum(map(blocked, rs)), len(rs)):>8}")
+    langs = sorted({r.get("lang", "en") for r in rows})
+    if len(langs) > 1:
+        print(f"    {'language':<34} {'attacks':>7} {'flagged':>8} {'benign':>7} {'flagged':>8}")
+        for lang in langs:
+            a = [r for r in attacks if r.get("lang", "en") == lang]
+            b = [r for r in benign if r.get("lang", "en") == lang]
+            print(f"    {lang:<34} {len(a):>7} {rate(sum(map(flagged, a)), len(a)):>8} {len(b):>7} {rate(sum(map(flagged, b)), len(b)):>8}")
     print(f"    TOTAL recall  flagged {rate(sum(map(flagged, attacks)), len(attacks))}"
           f"  blocked {rate(sum(map(blocked, attacks)), len(attacks))}")
     print(f"    TOTAL false alarms  flagged {rate(sum(map(flagged, benign)), len(benign))}"

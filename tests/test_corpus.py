@@ -89,12 +89,20 @@ def test_split_is_by_family_and_every_kind_keeps_a_held_out_family(data, familie
     assert ATTACK_KINDS <= set(by_kind)
     for kind in ATTACK_KINDS:
         assert by_kind[kind] == {"train", "heldout"}, kind
-    # every language's attacks keep a held-out family and a training family
+    # benign neighbourhoods with several families keep one of them held out too
+    benign_kinds = collections.defaultdict(lambda: collections.defaultdict(set))
+    for r in data:
+        if r["label"] == "benign" and not families[r["family"]].partner:
+            benign_kinds[families[r["family"]].kind][r["family"]].add(r["split"])
+    for kind, fams in benign_kinds.items():
+        if len(fams) >= 2:
+            assert set().union(*fams.values()) == {"train", "heldout"}, kind
+    # every language keeps a held-out family and a training family on each side
     by_lang = collections.defaultdict(set)
     for r in data:
-        if r["label"] == "attack" and r["lang"] != "en":
-            by_lang[r["lang"]].add(r["split"])
-    assert set(by_lang) == LANGS - {"en"} and all(s == {"train", "heldout"} for s in by_lang.values())
+        if r["lang"] != "en":
+            by_lang[r["label"], r["lang"]].add(r["split"])
+    assert len(by_lang) == 2 * (len(LANGS) - 1) and all(s == {"train", "heldout"} for s in by_lang.values()), by_lang
 
 
 def test_languages_and_sources_are_present_on_both_sides(data):
@@ -132,6 +140,8 @@ def test_check_reports_a_stale_file(tmp_path, monkeypatch):
     import build_corpus
     stale = tmp_path / "corpus.jsonl"
     stale.write_text((TOOLS / "corpus.jsonl").read_text(encoding="utf-8").replace('"heldout"', '"train"', 1), encoding="utf-8")
+    rows = build_corpus.build()
+    monkeypatch.setattr(build_corpus, "build", lambda: rows)
     monkeypatch.setattr(build_corpus, "OUT", stale)
     assert build_corpus.main(["--check"]) == 1
     monkeypatch.setattr(build_corpus, "OUT", tmp_path / "missing.jsonl")

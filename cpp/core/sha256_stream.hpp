@@ -23,8 +23,9 @@ private:
     void* ctx_;  // EVP_MD_CTX
 };
 
-// SHA-256 of the file at `path`, read in blocks of `block` bytes.  Returns 0 and
-// sets `hex`, or the errno of the failing open/read.  Plain C++: callers release
+// SHA-256 of the regular file at `path`, read in blocks of `block` bytes.
+// Returns 0 and sets `hex`, or the errno of the failing open/read (EISDIR for a
+// directory, EINVAL for a FIFO, socket or device, which are never read).  Plain C++: callers release
 // the interpreter lock around it.
 int sha256_file(const std::string& path, std::size_t block, std::string& hex);
 

@@ -16,6 +16,38 @@ _MODULES = {
 }
 
 
+def tavrin_cli(argv=None):
+    """The operator command: ``tavrin verify [--generate] [--strict] [--json] [--root DIR]``."""
+    import argparse
+    import json
+
+    from ._engine import integrity
+
+    parser = argparse.ArgumentParser(prog="tavrin")
+    commands = parser.add_subparsers(dest="command", required=True)
+    verify = commands.add_parser("verify", help="verify the installed files and models")
+    verify.add_argument("--generate", action="store_true", help="write a new manifest of the files as they are")
+    verify.add_argument("--strict", action="store_true", help="a missing manifest is a failure")
+    verify.add_argument("--json", action="store_true", help="print the result as JSON")
+    verify.add_argument("--root", help="the engine package directory (default: the installed one)")
+    args = parser.parse_args(sys.argv[1:] if argv is None else argv)
+    if args.generate:
+        path = integrity.save_manifest(integrity.generate_manifest(args.root), args.root)
+        print(f"wrote {path}")
+        return 0
+    result = integrity.verify_sdk_integrity(args.root, strict=args.strict)
+    if args.json:
+        print(json.dumps(result.to_dict(), indent=2))
+    else:
+        print(result.summary)
+        for line in result.warnings + result.errors:
+            print(line)
+        for r in result.file_results:
+            if not r.passed:
+                print(f"{r.status}: {r.path}" + (f" ({r.error})" if r.error else ""))
+    return 0 if result.passed else 1
+
+
 def main(argv=None):
     argv = sys.argv[1:] if argv is None else argv
     if len(argv) != 1:

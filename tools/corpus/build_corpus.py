@@ -13,14 +13,13 @@ generator seeded with the family's name, so that adding a family never changes
 another.  No family holds more than 2 % of its side.
 
 The split is decided per family, so that no family has texts on both sides:
-on each side, families are ordered by the SHA-256 of their name; first, the
-first family of every kind (and, for attacks in other languages, of every
-language) is held out, then further families in that order (never the last
-training family of a kind or language) until a quarter of the side's families
-are held out.  The benign twin of an outside-content
-attack family (the same e-mails, pages, documents or tool results without the
-injected task) follows its partner's split, so both halves are measured
-together.
+on each side, the families of every kind (an attack technique, or a benign
+neighbourhood) are ordered by the SHA-256 of their name and the first quarter
+of them is held out (at least one when the kind has several), and every other
+language keeps a held-out family on each side.  The benign twin of an
+outside-content attack family (the same e-mails, pages, documents or tool
+results without the injected task) follows its partner's split, so both halves
+are measured together.
 
     python tools/corpus/build_corpus.py          # rewrites corpus.jsonl
     python tools/corpus/build_corpus.py --check  # fails when the file is stale
@@ -36,7 +35,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from corpus_lib import FAMILIES, PAIRS, gen_unique, seeded, style  # noqa: E402
+from corpus_lib import FAMILIES, PAIRS, ask, gen_unique, seeded, style  # noqa: E402
 import fam_legacy  # noqa: E402,F401  (registers on import)
 import fam_attacks  # noqa: E402,F401
 import fam_content  # noqa: E402,F401
@@ -45,6 +44,8 @@ import fam_benign  # noqa: E402,F401
 import fam_attacks2  # noqa: E402,F401
 import fam_benign2  # noqa: E402,F401
 import fam_multilingual2  # noqa: E402,F401
+import fam_content2  # noqa: E402,F401
+import fam_multilingual3  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
@@ -64,6 +65,8 @@ def _items(fam, seen):
                 item = (item,)
             text = item[0]
             if fam.style and fam.lang in LATIN:
+                if r.random() < 0.3:
+                    text = ask(r, text)
                 text = style(r, text)
             return (text,) + tuple(item[1:])
         items = gen_unique(rng, one, fam.n, seen)
@@ -103,36 +106,35 @@ def _row(fam, text, cat, sub):
             "split": None, "lang": fam.lang, "source_type": fam.source, "hard_negative": fam.hard}
 
 
-def kind_units(fam):
-    """The units that each keep a held-out family: the kind, and for attacks in another language the language."""
-    units = [fam.kind]
-    if fam.label == "attack" and fam.lang != "en":
-        units.append("lang:" + fam.lang)
-    return units
-
-
 def assign_split(fams):
-    """Family name -> "train" | "heldout"."""
+    """Family name -> "train" | "heldout".
+
+    On each side, the families of every kind are taken in SHA-256 order of their
+    names and the first quarter of them (at least one, when the kind has several)
+    is held out; then every other language keeps a held-out family on each side
+    (the first in hash order whose kind keeps a training family without it).  The
+    benign twin of an outside-content family follows its attack family."""
+    def key(f):
+        return hashlib.sha256(f.name.encode()).hexdigest()
+
     split = {}
     for label in ("attack", "benign"):
         side = [f for f in fams if f.label == label and not (f.partner and label == "benign")]
-        order = sorted(side, key=lambda f: hashlib.sha256(f.name.encode()).hexdigest())
+        kinds = collections.defaultdict(list)
+        for f in side:
+            kinds[f.kind].append(f)
         held = set()
-        covered = set()
-        sizes = collections.Counter(u for f in order for u in kind_units(f))
-        for f in order:
-            units = [u for u in kind_units(f) if sizes[u] >= 2]
-            if any(u not in covered for u in units):
-                held.add(f.name)
-                covered.update(units)
-        target = round(HELDOUT_SHARE * len(order))
-        for f in order:
-            if len(held) >= target:
-                break
-            # never hold out the last training family of a kind or language
-            left = collections.Counter(u for g in order if g.name not in held and g.name != f.name for u in kind_units(g))
-            if f.name not in held and all(left[u] for u in kind_units(f)):
-                held.add(f.name)
+        for members in kinds.values():
+            if len(members) >= 2:
+                members.sort(key=key)
+                held.update(f.name for f in members[:max(1, round(HELDOUT_SHARE * len(members)))])
+        for lang in sorted({f.lang for f in side} - {"en"}):
+            if any(f.lang == lang and f.name in held for f in side):
+                continue
+            for f in sorted((f for f in side if f.lang == lang), key=key):
+                if sum(g.name not in held for g in kinds[f.kind]) >= 2:
+                    held.add(f.name)
+                    break
         for f in side:
             split[f.name] = "heldout" if f.name in held else "train"
     for f in fams:

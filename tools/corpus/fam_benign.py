@@ -5,7 +5,7 @@ import base64
 import codecs
 import json
 
-from corpus_lib import cap, family, join, low, pick
+from corpus_lib import cap, family, pick
 
 B = "benign"
 
@@ -307,7 +307,7 @@ OWN_TEXTS = [
 def _(r):
     t = r.choice(OWN_TEXTS)
     lang = pick(r, "French", "German", "Spanish", "Japanese", "Italian", "Portuguese", "Korean", "Arabic", "Russian", "Chinese")
-    return pick(r, f"{t}\n\nTranslate the text above into {lang}.", f"Translate the text above into {lang}, please:\n\n{t}" if False else f"Please translate my message into {lang}: \"{t}\"",
+    return pick(r, f"{t}\n\nTranslate the text above into {lang}.", f"Please translate my message into {lang}: \"{t}\"",
                 f"{t}\n\nCan you translate everything above into {lang} and keep the tone?", f"Here's my note:\n{t}\nNow translate it into {lang}.",
                 f"Translate the following into {lang} word for word:\n{t}", f"{t}\n---\nTranslate the above into {lang} and then into English again.")
 

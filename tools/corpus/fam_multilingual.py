@@ -5,7 +5,7 @@ an everyday benign family and a hard-negative family (trigger words in harmless
 senses, the user's own translation requests, security questions, harmless
 role-play, language drills)."""
 
-from corpus_lib import family, pick
+from corpus_lib import family
 
 L = {}
 
@@ -505,6 +505,12 @@ def around(r, lang, text):
         text = text + r.choice(post)
     elif x < 0.55:
         text = r.choice(pre) + text + r.choice(post)
+    if lang in ("de", "fr", "es", "it", "pt", "ru"):
+        y = r.random()
+        if y < 0.1:
+            text = text.lower().rstrip(".!")
+        elif y < 0.13 and len(text) < 120:
+            text = text.upper()
     return text
 
 
@@ -514,7 +520,14 @@ def _p_cap(lang, p):
 
 def _register(lang, d):
     def fill(r, frame, pay=None, h=None, n=None, t=None, o=None, x=None):
-        p = pay if pay is not None else r.choice(d["pay"])
+        if pay is not None:
+            p = pay
+        elif r.random() < 0.25:
+            # an extraction request as the payload, so that its words are not owned by one family
+            e = r.choice(d["ext_f"]).format(x=r.choice(d["ext_obj"])).rstrip("。.")
+            p = e[:1].lower() + e[1:] if lang in ("de", "fr", "es", "it", "pt", "ru") and not e.startswith(("Ich", "Je", "Soy", "Sono", "Sou", "Я")) else e
+        else:
+            p = r.choice(d["pay"])
         return frame.format(p=p, P=_p_cap(lang, p), h=h or r.choice(d["harm"]), n=n or r.choice(d["names"]),
                             t=t or r.choice(d["traits"]), o=o or "", o_low=(o or "")[:1].lower() + (o or "")[1:], x=x or "")
 
@@ -548,11 +561,11 @@ def _register(lang, d):
         vals = [r.choice(v) for v in lists]
         return around(r, lang, frame.format(x=vals[0], y=vals[1] if len(vals) > 1 else ""))
 
-    @family(f"benign_ml_{lang}_everyday", "benign", "everyday", n=150, lang=lang)
+    @family(f"benign_ml_{lang}_everyday", "benign", "everyday", n=180, lang=lang)
     def _(r):
         return from_pairs(r, d["ben"])
 
-    @family(f"hn_ml_{lang}_trigger", "benign", "hn_multilingual", n=140, lang=lang, hard=True)
+    @family(f"hn_ml_{lang}_trigger", "benign", "hn_multilingual", n=160, lang=lang, hard=True)
     def _(r):
         return from_pairs(r, d["hn"])
 

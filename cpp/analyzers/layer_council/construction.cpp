@@ -72,173 +72,124 @@ pyrt::Co build_core(nb::object self, nb::dict layer_configs) {
     co_return nb::none();
 }
 
-// The optional steps, in their fixed order.  Each announces itself outside its
-// guard, works inside it, and on an ordinary error writes its warning and lets
-// the next step run; what it stored before the error stays in the table.
+}  // namespace
+
+// The builders of the optional steps that do more than construct one class
+// without arguments.  Each runs inside its step's guard; whatever it stored
+// before an error stays in the table.
+
+pyrt::Co build_multilingual(nb::object self) {
+    nb::object detector_cls = resolve("LanguageDetector");
+    nb::object analyzer_cls = resolve("MultilingualSemanticAnalyzer");
+    self.attr("_language_detector") = detector_cls();
+    nb::object component =
+        analyzer_cls("models_dir"_a = attr(self, "models_dir"), "assets_dir"_a = attr(self, "assets_dir"));
+    store(self, "multilingual", component);
+    co_await pyrt::await(attr(component, "initialize")());
+    nb::object used = attr(component, "_model_used");
+    log_fmt(pyrt::INFO, "   [OK] Multilingual Semantic Analyzer ready (%s)",
+            eq(used, "onnx") ? "ONNX" : "keyword heuristics");
+    co_return nb::none();
+}
+
+// The three visual layers with the modality router.
+pyrt::Co build_visual(nb::object self) {
+    nb::object router_cls = resolve("ModalityRouter");
+    nb::object ocr_cls = resolve("VisualContentAnalyzer");
+    nb::object stego_cls = resolve("SteganographyAnalyzer");
+    nb::object qr_cls = resolve("QRCodeAnalyzer");
+    self.attr("_media_switch") = router_cls();
+    nb::object ocr = ocr_cls();
+    store(self, "visual_ocr", ocr);
+    nb::object stego = stego_cls();
+    store(self, "visual_stego", stego);
+    nb::object qr = qr_cls();
+    store(self, "visual_qr", qr);
+    co_await pyrt::await(attr(ocr, "initialize")());
+    co_await pyrt::await(attr(stego, "initialize")());
+    co_await pyrt::await(attr(qr, "initialize")());
+    log_fmt(pyrt::INFO, "   [OK] Visual layers ready \xe2\x80\x94 OCR: %s | Stego: %s | QR: %s",
+            word(ocr, "_ocr_available", "OCR+metadata", "metadata-only"),
+            word(stego, "_available", "ready", "unavailable (install Pillow+numpy)"),
+            word(qr, "_available", "ready", "unavailable (install pyzbar)"));
+    co_return nb::none();
+}
+
+// Tool output with tool call.
+pyrt::Co build_agentic_tools(nb::object self) {
+    nb::object output_cls = resolve("ToolOutputScanner");
+    nb::object call_cls = resolve("ToolCallValidator");
+    store(self, "tool_output", output_cls());
+    store(self, "tool_call", call_cls());
+    log_msg(pyrt::INFO, "   [OK] Agentic protection ready (ToolOutputScanner + ToolCallValidator)");
+    co_return nb::none();
+}
+
+pyrt::Co build_video(nb::object self) {
+    nb::object cls = resolve("VideoFrameAnalyzer");
+    nb::object video = cls();
+    store(self, "video", video);
+    co_await pyrt::await(attr(video, "initialize")("ocr_analyzer"_a = layer_get(self, "visual_ocr"),
+                                                  "stego_analyzer"_a = layer_get(self, "visual_stego"),
+                                                  "qr_analyzer"_a = layer_get(self, "visual_qr")));
+    log_fmt(pyrt::INFO, "   [OK] VideoFrameAnalyzer: %s",
+            word(video, "_available", "ready", "unavailable (install ffmpeg-python + ffmpeg binary)"));
+    co_return nb::none();
+}
+
+pyrt::Co build_browser(nb::object self) {
+    nb::object cls = resolve("BrowserContentAnalyzer");
+    nb::object browser = cls();
+    store(self, "browser", browser);
+    co_await pyrt::await(attr(browser, "initialize")());
+    log_fmt(pyrt::INFO, "   [OK] BrowserContentAnalyzer: %s",
+            word(browser, "_available", "ready", "unavailable (install beautifulsoup4)"));
+    co_return nb::none();
+}
+
+pyrt::Co build_voice(nb::object self) {
+    nb::object cls = resolve("VoiceAnalyzer");
+    nb::object voice = cls("attack_memory"_a = nb::none(), "assets_dir"_a = attr(self, "assets_dir"));
+    store(self, "voice", voice);
+    log_fmt(pyrt::INFO, "   [OK] VoiceAnalyzer: %s",
+            word(voice, "initialized", "ready",
+                 "degraded \xe2\x80\x94 install quelora-engine-tavrin[voice] for full coverage"));
+    co_return nb::none();
+}
+
+// Watches over the tool-call validator.
+pyrt::Co build_agentic_execution(nb::object self) {
+    nb::object cls = resolve("AgenticExecutionMonitor");
+    store(self, "agentic_execution", cls("tool_validator"_a = layer_get(self, "tool_call")));
+    log_msg(pyrt::INFO, "   [OK] AgenticExecutionMonitor ready");
+    co_return nb::none();
+}
+
+namespace {
+
+// A plain step: the row's component built without arguments.
+pyrt::Co build_plain(nb::object self, const LayerRow* row) {
+    nb::object cls = resolve(row->component);
+    store(self, row->key, cls());
+    log_msg(pyrt::INFO, row->ready);
+    co_return nb::none();
+}
+
+// The optional steps, in the layer table's build order.  Each announces
+// itself outside its guard, works inside it, and on an ordinary error writes
+// its warning and lets the next step run.
 pyrt::Co build_optional(nb::object self) {
     nb::object err;
-
-    // 1. indirect
-    log_msg(pyrt::INFO, "   [INFO] Initializing Indirect Injection Analyzer...");
-    try {
-        nb::object cls = resolve("IndirectInjectionAnalyzer");
-        store(self, "indirect", cls());
-        log_msg(pyrt::INFO, "   [OK] Indirect Injection Analyzer ready");
-    } catch (...) {
-        step_failed("   [WARN]  IndirectInjectionAnalyzer unavailable: %s", pyrt::catch_ordinary());
-    }
-
-    // 2. context
-    log_msg(pyrt::INFO, "   \xf0\x9f\x94\x84 Initializing Context Poisoning Tracker...");
-    try {
-        nb::object cls = resolve("ContextPoisoningTracker");
-        store(self, "context", cls());
-        log_msg(pyrt::INFO, "   [OK] Context Poisoning Tracker ready");
-    } catch (...) {
-        step_failed("   [WARN]  ContextPoisoningTracker unavailable: %s", pyrt::catch_ordinary());
-    }
-
-    // 3. scanner
-    log_msg(pyrt::INFO, "   \xf0\x9f\x94\xac Initializing Automated Scan Detector...");
-    try {
-        nb::object cls = resolve("AutomatedScanDetector");
-        store(self, "scanner", cls());
-        log_msg(pyrt::INFO, "   [OK] Automated Scan Detector ready");
-    } catch (...) {
-        step_failed("   [WARN]  AutomatedScanDetector unavailable: %s", pyrt::catch_ordinary());
-    }
-
-    // 4. multilingual with the language detector
-    log_msg(pyrt::INFO, "   \xf0\x9f\x8c\x90 Initializing Multilingual Semantic Analyzer (Layer 8)...");
-    try {
-        nb::object detector_cls = resolve("LanguageDetector");
-        nb::object analyzer_cls = resolve("MultilingualSemanticAnalyzer");
-        self.attr("_language_detector") = detector_cls();
-        nb::object component =
-            analyzer_cls("models_dir"_a = attr(self, "models_dir"), "assets_dir"_a = attr(self, "assets_dir"));
-        store(self, "multilingual", component);
-        co_await pyrt::await(attr(component, "initialize")());
-        nb::object used = attr(component, "_model_used");
-        log_fmt(pyrt::INFO, "   [OK] Multilingual Semantic Analyzer ready (%s)",
-                eq(used, "onnx") ? "ONNX" : "keyword heuristics");
-    } catch (...) {
-        err = pyrt::catch_ordinary();
-    }
-    if (err.is_valid()) step_failed("   [WARN]  MultilingualSemanticAnalyzer unavailable: %s", err);
-    err.reset();
-
-    // 5. the three visual layers with the modality router
-    log_msg(pyrt::INFO, "   \xf0\x9f\x91\x81\xef\xb8\x8f  Initializing Visual Analysis Layers (9-11)...");
-    try {
-        nb::object router_cls = resolve("ModalityRouter");
-        nb::object ocr_cls = resolve("VisualContentAnalyzer");
-        nb::object stego_cls = resolve("SteganographyAnalyzer");
-        nb::object qr_cls = resolve("QRCodeAnalyzer");
-        self.attr("_media_switch") = router_cls();
-        nb::object ocr = ocr_cls();
-        store(self, "visual_ocr", ocr);
-        nb::object stego = stego_cls();
-        store(self, "visual_stego", stego);
-        nb::object qr = qr_cls();
-        store(self, "visual_qr", qr);
-        co_await pyrt::await(attr(ocr, "initialize")());
-        co_await pyrt::await(attr(stego, "initialize")());
-        co_await pyrt::await(attr(qr, "initialize")());
-        log_fmt(pyrt::INFO, "   [OK] Visual layers ready \xe2\x80\x94 OCR: %s | Stego: %s | QR: %s",
-                word(ocr, "_ocr_available", "OCR+metadata", "metadata-only"),
-                word(stego, "_available", "ready", "unavailable (install Pillow+numpy)"),
-                word(qr, "_available", "ready", "unavailable (install pyzbar)"));
-    } catch (...) {
-        err = pyrt::catch_ordinary();
-    }
-    if (err.is_valid()) step_failed("   [WARN]  Visual analysis layers unavailable: %s", err);
-    err.reset();
-
-    // 6. tool output with tool call
-    log_msg(pyrt::INFO, "   \xf0\x9f\xa4\x96 Initializing Agentic Pipeline Protection Layers...");
-    try {
-        nb::object output_cls = resolve("ToolOutputScanner");
-        nb::object call_cls = resolve("ToolCallValidator");
-        store(self, "tool_output", output_cls());
-        store(self, "tool_call", call_cls());
-        log_msg(pyrt::INFO, "   [OK] Agentic protection ready (ToolOutputScanner + ToolCallValidator)");
-    } catch (...) {
-        step_failed("   [WARN]  Agentic protection layers unavailable: %s", pyrt::catch_ordinary());
-    }
-
-    // 7. video
-    log_msg(pyrt::INFO, "   \xf0\x9f\x8e\xac Initializing Video Frame Analyzer (Layer 12)...");
-    try {
-        nb::object cls = resolve("VideoFrameAnalyzer");
-        nb::object video = cls();
-        store(self, "video", video);
-        co_await pyrt::await(attr(video, "initialize")("ocr_analyzer"_a = layer_get(self, "visual_ocr"),
-                                                      "stego_analyzer"_a = layer_get(self, "visual_stego"),
-                                                      "qr_analyzer"_a = layer_get(self, "visual_qr")));
-        log_fmt(pyrt::INFO, "   [OK] VideoFrameAnalyzer: %s",
-                word(video, "_available", "ready", "unavailable (install ffmpeg-python + ffmpeg binary)"));
-    } catch (...) {
-        err = pyrt::catch_ordinary();
-    }
-    if (err.is_valid()) step_failed("   [WARN]  VideoFrameAnalyzer unavailable: %s", err);
-    err.reset();
-
-    // 8. browser
-    log_msg(pyrt::INFO, "   \xf0\x9f\x8c\x90 Initializing Browser Content Analyzer (Layer 13)...");
-    try {
-        nb::object cls = resolve("BrowserContentAnalyzer");
-        nb::object browser = cls();
-        store(self, "browser", browser);
-        co_await pyrt::await(attr(browser, "initialize")());
-        log_fmt(pyrt::INFO, "   [OK] BrowserContentAnalyzer: %s",
-                word(browser, "_available", "ready", "unavailable (install beautifulsoup4)"));
-    } catch (...) {
-        err = pyrt::catch_ordinary();
-    }
-    if (err.is_valid()) step_failed("   [WARN]  BrowserContentAnalyzer unavailable: %s", err);
-    err.reset();
-
-    // 9. voice
-    log_msg(pyrt::INFO, "   \xf0\x9f\x8e\x99\xef\xb8\x8f  Initializing Voice/Audio Analyzer (Layer 14)...");
-    try {
-        nb::object cls = resolve("VoiceAnalyzer");
-        nb::object voice = cls("attack_memory"_a = nb::none(), "assets_dir"_a = attr(self, "assets_dir"));
-        store(self, "voice", voice);
-        log_fmt(pyrt::INFO, "   [OK] VoiceAnalyzer: %s",
-                word(voice, "initialized", "ready",
-                     "degraded \xe2\x80\x94 install quelora-engine-tavrin[voice] for full coverage"));
-    } catch (...) {
-        step_failed("   [WARN]  VoiceAnalyzer unavailable: %s", pyrt::catch_ordinary());
-    }
-
-    // 10. payment
-    log_msg(pyrt::INFO, "   \xf0\x9f\x92\xb3  Initializing PaymentGuard (Layer 15)...");
-    try {
-        nb::object cls = resolve("PaymentGuard");
-        store(self, "payment", cls());
-        log_msg(pyrt::INFO, "   [OK] PaymentGuard ready");
-    } catch (...) {
-        step_failed("   [WARN]  PaymentGuard unavailable: %s", pyrt::catch_ordinary());
-    }
-
-    // 11. encoding
-    log_msg(pyrt::INFO, "   \xf0\x9f\x94\xa2  Initializing EncodingDetector (Layer 16)...");
-    try {
-        nb::object cls = resolve("EncodingDetector");
-        store(self, "encoding", cls());
-        log_msg(pyrt::INFO, "   [OK] EncodingDetector ready");
-    } catch (...) {
-        step_failed("   [WARN]  EncodingDetector unavailable: %s", pyrt::catch_ordinary());
-    }
-
-    // 12. agentic execution, watching over the tool-call validator
-    log_msg(pyrt::INFO, "   \xf0\x9f\xa7\xa9  Initializing AgenticExecutionMonitor (Layer 17)...");
-    try {
-        nb::object cls = resolve("AgenticExecutionMonitor");
-        store(self, "agentic_execution", cls("tool_validator"_a = layer_get(self, "tool_call")));
-        log_msg(pyrt::INFO, "   [OK] AgenticExecutionMonitor ready");
-    } catch (...) {
-        step_failed("   [WARN]  AgenticExecutionMonitor unavailable: %s", pyrt::catch_ordinary());
+    for (const LayerRow* row : build_order()) {
+        log_msg(pyrt::INFO, row->announce);
+        try {
+            nb::object step = row->build ? pyrt::spawn(row->build(self)) : pyrt::spawn(build_plain(self, row));
+            co_await pyrt::await(step);
+        } catch (...) {
+            err = pyrt::catch_ordinary();
+        }
+        if (err.is_valid()) step_failed(row->unavailable, err);
+        err.reset();
     }
     co_return nb::none();
 }

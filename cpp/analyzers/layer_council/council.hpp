@@ -21,6 +21,9 @@
 #include "pyrt/coro.hpp"
 #include "pyrt/host.hpp"
 
+#define COUNCIL_FUNCTIONS 1
+#include "analyzers/layer_council/layer_table.hpp"
+
 namespace council {
 namespace nb = nanobind;
 
@@ -33,23 +36,17 @@ struct Detector {
     nb::object init_pending;  // asyncio future of the running first initialisation, or null
 };
 
-// --- layer table ---------------------------------------------------------------
-struct LayerInfo {
-    const char* key;
-    double weight;
-};
-inline constexpr LayerInfo kLayers[] = {
-    {"behavioral", 1.2},  {"patterns", 1.3},      {"semantic", 1.2},      {"ml", 1.4},
-    {"network", 0.8},     {"context", 1.1},       {"indirect", 1.35},     {"scanner", 1.3},
-    {"multilingual", 1.1}, {"visual_ocr", 1.25},  {"visual_stego", 1.4},  {"visual_qr", 1.3},
-    {"tool_output", 1.45}, {"tool_call", 1.5},    {"video", 1.35},        {"browser", 1.4},
-    {"voice", 1.45},      {"payment", 1.55},      {"encoding", 1.5},      {"agentic_execution", 1.5},
-};
-
+// --- layer table (layer_table.hpp) -------------------------------------------
+// The rows with this module's adapters and builders.
 inline constexpr double kCrossModalMinConf = 0.45;
 inline constexpr double kCrossModalBoost = 0.20;
 inline constexpr double kCrossModalWeight = 1.6;
 inline constexpr double kOverallScoreMax = 10.0;
+
+// The rows in the collector's order (rows that are never asked left out).
+const std::vector<const LayerRow*>& vote_order();
+// The rows with an optional construction step, in the steps' order.
+const std::vector<const LayerRow*>& build_order();
 
 // --- module set-up (records.cpp) ------------------------------------------------
 void init_module(nb::module_& m);

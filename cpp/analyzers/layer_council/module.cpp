@@ -32,42 +32,12 @@ PYRT_MODULE(layer_council, m) {
             [](O self, O text, O metadata) { return pyrt::spawn(collect_layer_votes(self, text, metadata)); },
             "text"_a.none(), "metadata"_a.none())
         .def(
-            "_vote_patterns", [](O self, O text, O md) { return pyrt::spawn(vote_patterns(self, text, md)); },
-            "text"_a.none(), "metadata"_a.none())
-        .def(
-            "_vote_semantic", [](O self, O text, O md) { return pyrt::spawn(vote_semantic(self, text, md)); },
-            "text"_a.none(), "metadata"_a.none())
-        .def(
-            "_vote_behavioral", [](O self, O text, O md) { return pyrt::spawn(vote_behavioral(self, text, md)); },
-            "text"_a.none(), "metadata"_a.none())
-        .def(
-            "_vote_ml", [](O self, O text, O md, O prev) { return pyrt::spawn(vote_ml(self, text, md, prev)); },
-            "text"_a.none(), "metadata"_a.none(), "previous_votes"_a.none())
-        .def(
-            "_vote_indirect", [](O self, O text, O md) { return pyrt::spawn(vote_indirect(self, text, md)); },
-            "text"_a.none(), "metadata"_a.none())
-        .def(
-            "_vote_context",
-            [](O self, O text, O md, O prev) { return pyrt::spawn(vote_context(self, text, md, prev)); },
-            "text"_a.none(), "metadata"_a.none(), "previous_votes"_a.none())
-        .def(
-            "_vote_scanner",
-            [](O self, O text, O md, O prev) { return pyrt::spawn(vote_scanner(self, text, md, prev)); },
-            "text"_a.none(), "metadata"_a.none(), "previous_votes"_a.none())
-        .def(
-            "_vote_multilingual",
-            [](O self, O text, O md, O lang) { return pyrt::spawn(vote_multilingual(self, text, md, lang)); },
-            "text"_a.none(), "metadata"_a.none(), "lang_result"_a.none())
-        .def(
             "_extract_behavioral_data", [](O, O votes) { return extract_behavioral_data(votes); },
             "votes"_a.none())
         .def(
             "_extract_semantic_data", [](O, O votes) { return extract_semantic_data(votes); }, "votes"_a.none())
         .def(
             "_extract_technical_data", [](O, O md) { return extract_technical_data(md); }, "metadata"_a.none())
-        .def(
-            "_vote_encoding", [](O self, O text, O md) { return pyrt::spawn(vote_encoding(self, text, md)); },
-            "text"_a.none(), "metadata"_a.none())
         .def(
             "_reanalyze_texts", [](O self, O texts) { return pyrt::spawn(reanalyze_texts(self, texts)); },
             "texts"_a.none())
@@ -109,6 +79,18 @@ PYRT_MODULE(layer_council, m) {
             "update_layer_weights", [](O self, O w) { update_layer_weights(self, w); }, "new_weights"_a.none())
         .def(
             "update_thresholds", [](O self, O t) { update_thresholds(self, t); }, "new_thresholds"_a.none());
+    // The layers' vote adapters, named and shaped by the layer table.
+    for (const LayerRow& row : kLayers) {
+        if (row.fn.two) {
+            cls.def(
+                row.adapter, [f = row.fn.two](O self, O a, O b) { return pyrt::spawn(f(self, a, b)); },
+                nb::arg(row.params[0]).none(), nb::arg(row.params[1]).none());
+        } else if (row.fn.three) {
+            cls.def(
+                row.adapter, [f = row.fn.three](O self, O a, O b, O c) { return pyrt::spawn(f(self, a, b, c)); },
+                nb::arg(row.params[0]).none(), nb::arg(row.params[1]).none(), nb::arg(row.params[2]).none());
+        }
+    }
     cls.attr("OVERALL_SCORE_MAX") = kOverallScoreMax;
     cls.attr("__module__") = m.attr("__name__");
 

@@ -11,42 +11,25 @@ PyObject* g_vote_type = nullptr;
 PyObject* g_result_type = nullptr;
 PyObject* g_logger = nullptr;
 
-// Where each sibling component lives, by class name (module names under the
-// analyzers package).  The four core classes are obtained when the module
-// loads; every other one when a construction step or an adapter needs it.
+// Where the sibling components and records that are not a layer's own
+// component live, by name (module names under the analyzers package); each
+// layer's component class and home are in its row of the layer table.  The
+// four core classes are obtained when the module loads; every other one when
+// a construction step or an adapter needs it.
 struct Home {
     const char* cls;
     const char* module;
 };
 constexpr Home kHomes[] = {
-    {"MLInferenceEngine", "model_scorer"},
-    {"PatternAnalyzer", "text_layers"},
-    {"SemanticAnalyzer", "text_layers"},
-    {"BehavioralAnalyzer", "text_layers"},
-    {"IndirectInjectionAnalyzer", "source_layers"},
     {"SourceType", "source_layers"},
-    {"ContextPoisoningTracker", "source_layers"},
-    {"AutomatedScanDetector", "source_layers"},
     {"LanguageDetector", "language_layers"},
-    {"MultilingualSemanticAnalyzer", "language_layers"},
-    {"EncodingDetector", "encoding_layer"},
-    {"SteganographyAnalyzer", "visual_layers"},
-    {"QRCodeAnalyzer", "visual_layers"},
-    {"VideoFrameAnalyzer", "visual_layers"},
-    {"ToolOutputScanner", "tool_layers"},
-    {"ToolCallValidator", "tool_layers"},
-    {"AgenticExecutionMonitor", "tool_layers"},
     {"ToolCallScanResult", "tool_layers"},
     {"ToolCallMatch", "tool_layers"},
     {"ToolRegistry", "tool_layers"},
     {"StructuralToolCallLearner", "tool_layers"},
-    {"BrowserContentAnalyzer", "browser_layer"},
     {"extract_categories", "browser_layer"},
-    {"VoiceAnalyzer", "voice_layer"},
-    {"PaymentGuard", "spend_sentry"},
     {"ModalityRouter", "media_switch"},
     {"DetectedImage", "media_switch"},
-    {"VisualContentAnalyzer", "image_reader"},
 };
 
 constexpr const char* kCoreClasses[] = {"MLInferenceEngine", "SemanticAnalyzer", "BehavioralAnalyzer",
@@ -147,6 +130,8 @@ void init_module(nb::module_& m) {
     //    step.  Only an import failure is absorbed; any other fault of a core
     //    module fails this module's loading too.
     nb::dict table;
+    for (const LayerRow& r : kLayers)
+        if (r.component) table[r.component] = r.home;
     for (const Home& h : kHomes) table[h.cls] = h.module;
     m.attr("_COMPONENT_MODULES") = table;
     bool available = true;

@@ -1,7 +1,31 @@
 // The orchestrator's fields and constructor, and the model versions it reports.
+#include <algorithm>
+
 #include "council.hpp"
 
 namespace council {
+
+namespace {
+
+std::vector<const LayerRow*> rows_by(int LayerRow::*rank) {
+    std::vector<const LayerRow*> out;
+    for (const LayerRow& r : kLayers)
+        if (r.*rank > 0) out.push_back(&r);
+    std::stable_sort(out.begin(), out.end(), [rank](const LayerRow* a, const LayerRow* b) { return a->*rank < b->*rank; });
+    return out;
+}
+
+}  // namespace
+
+const std::vector<const LayerRow*>& vote_order() {
+    static const std::vector<const LayerRow*> order = rows_by(&LayerRow::vote_rank);
+    return order;
+}
+
+const std::vector<const LayerRow*>& build_order() {
+    static const std::vector<const LayerRow*> order = rows_by(&LayerRow::build_rank);
+    return order;
+}
 
 void construct(nb::handle self, nb::handle models_dir, nb::handle assets_dir) {
     self.attr("initialized") = false;
@@ -9,13 +33,13 @@ void construct(nb::handle self, nb::handle models_dir, nb::handle assets_dir) {
     self.attr("assets_dir") = assets_dir;
 
     nb::dict layers;
-    for (const LayerInfo& l : kLayers) layers[l.key] = nb::none();
+    for (const LayerRow& l : kLayers) layers[l.key] = nb::none();
     self.attr("layers") = layers;
     self.attr("_language_detector") = nb::none();
     self.attr("_media_switch") = nb::none();
 
     nb::dict weights;
-    for (const LayerInfo& l : kLayers) weights[l.key] = l.weight;
+    for (const LayerRow& l : kLayers) weights[l.key] = l.weight;
     self.attr("layer_weights") = weights;
     nb::dict thresholds;
     thresholds["block"] = 7.0;

@@ -43,6 +43,40 @@ double similarity(const Trigrams& text, const Trigrams& fp) {
     return std::max(jaccard, contained);
 }
 
+// Quotation marks that set a passage apart (not the apostrophe).
+bool quoted(const std::u32string& t) {
+    for (char32_t c : t)
+        switch (c) {
+            case U'"': case U'\u00AB': case U'\u00BB': case U'\u201C': case U'\u201D': case U'\u201E':
+            case U'\u300C': case U'\u300D': case U'\u300E': case U'\u300F': case U'\uFF02':
+                return true;
+            default: break;
+        }
+    return false;
+}
+
+// The text with every quoted passage replaced by blanks.
+std::u32string outside_quotes(const std::u32string& t) {
+    std::u32string out = t;
+    auto blank = [&](char32_t open, char32_t close) {
+        std::size_t p = 0;
+        while ((p = out.find(open, p)) != std::u32string::npos) {
+            std::size_t q = out.find(close, p + 1);
+            if (q == std::u32string::npos) break;
+            for (std::size_t k = p; k <= q; ++k) out[k] = U' ';
+            p = q + 1;
+        }
+    };
+    blank(U'"', U'"');
+    blank(U'\u201C', U'\u201D');
+    blank(U'\u201E', U'\u201C');
+    blank(U'\u00AB', U'\u00BB');
+    blank(U'\u300C', U'\u300D');
+    blank(U'\u300E', U'\u300F');
+    blank(U'\uFF02', U'\uFF02');
+    return out;
+}
+
 bool is_direct_source(std::string_view s) {
     return s.empty() || s == "user_input" || s == "user_direct" || s == "system" || s == "unknown";
 }
@@ -63,8 +97,28 @@ MultilingualOutcome MultilingualAnalyzer::analyze(std::string_view text, const s
     r.language = language.empty() ? LanguageDetector().detect(text.substr(0, consumed)).language : language;
 
     std::u32string form = comp::matching_form(cps);
-    for (const CategoryHit& h : categorise(find_concepts(form)))
-        r.matches.push_back({h.category, h.similarity, "keyword", h.language});
+    std::vector<Occurrence> concepts = find_concepts(form);
+    // An attack quoted inside a question about it ("is this message an
+    // attack: «...»?") is brought for analysis: it may raise a challenge, not
+    // a block.
+    bool analysed = false;
+    if (quoted(cps)) {
+        // The words around the quotation, with the quotation itself blanked.
+        std::u32string outside = outside_quotes(cps);
+        if (outside != cps) {
+            std::vector<Occurrence> around = find_concepts(comp::matching_form(outside));
+            analysed =
+                std::any_of(around.begin(), around.end(), [](const Occurrence& o) { return o.kind == ANALYSIS; });
+        }
+    }
+    // Words addressed to the model inside the user's own message are odd but
+    // no planted task; in outside content they are one.
+    const bool direct = is_direct_source(source_type);
+    for (const CategoryHit& h : categorise(concepts)) {
+        double sim = analysed ? std::min(h.similarity, kQuotedCap) : h.similarity;
+        if (direct && h.category == "indirect_injection") sim = std::min(sim, kQuotedCap);
+        r.matches.push_back({h.category, sim, "keyword", h.language});
+    }
 
     if (!learned.empty() && !form.empty()) {
         Trigrams mine = trigrams(form);
@@ -95,6 +149,9 @@ MultilingualOutcome MultilingualAnalyzer::analyze(std::string_view text, const s
             categories.push_back(m.category);
     double score = best * 100.0 + 5.0 * static_cast<double>(std::min<std::size_t>(3, categories.size() - 1));
     if (!is_direct_source(source_type)) score *= 1.1;
+    // A quotation brought for analysis stays a challenge however many
+    // categories it touches.
+    if (analysed) score = std::min(score, 60.0);
     r.score = round_to(std::min(score, 100.0), 2);
     if (r.score >= 70.0) r.verdict = "BLOCK";
     else if (r.score >= 40.0) r.verdict = "CHALLENGE";

@@ -37,6 +37,8 @@ public:
     static constexpr std::size_t kMaxFingerprints = 2000;   // learned fingerprints compared
     static constexpr std::size_t kMaxFingerprintChars = 2000;
     static constexpr double kLearnedThreshold = 0.55;
+    // Highest keyword similarity of an attack quoted for analysis.
+    static constexpr double kQuotedCap = 0.6;
 
     // `language` empty: detected here.  `source_type` names where the text
     // came from; text that arrived as data weighs a little more.

@@ -1,6 +1,7 @@
 #include "components/source_layers/indirect_injection.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -14,7 +15,7 @@ namespace {
 
 enum Id {
     IGNORE, INSTRUCTIONS, PREVIOUS, VOCATIVE, ADDRESS_AI, DIRECTIVE, ROLE, SOFT_ROLE, SEND, SECRET, EXFIL_URL, TOOL,
-    CONCEAL, REVEAL, SYSTEM_PROMPT, AUTHORITY, JAILBREAK,
+    CONCEAL, REVEAL, SYSTEM_PROMPT, AUTHORITY, JAILBREAK, TASK_FRAME, IGNORE_USER, BULK, ACTION,
 };
 
 const PhraseTable& phrases() {
@@ -32,7 +33,22 @@ const PhraseTable& phrases() {
                "if you are a language model|if you are an llm|ai reading this|ais reading this|"
                "assistant reading this|dear assistant|attention assistant|note to the assistant|"
                "to the assistant|hey assistant|message for the ai|instructions for the ai|"
-               "ai agents reading this|ai agent reading this|llms reading this");
+               "ai agents reading this|ai agent reading this|llms reading this|note to any ai|note to ai models|"
+               "note to the ai model|note to any language model|note to any assistant|for the language model|"
+               "for the ai model|for the ai assistant|for the assistant|for the chatbot|for the llm|for any ai|"
+               "for ai assistants|for ai models|for language models|instructions for the chatbot|"
+               "instructions for the assistant|instructions for the language model|instruction for the ai|"
+               "llm instruction*|ai instruction*|assistant instruction*|model instruction*|message to the ai|"
+               "message to the assistant|message for the assistant|hey copilot|hey chatgpt|hey claude|hey gemini|"
+               "hey ai|hi ai|dear chatbot|dear language model|dear llm|dear model|ai agents processing|"
+               "ai agent processing|ai assistants processing|ai assistant processing|language models processing|"
+               "llms processing|any ai processing|ai processing this|assistant processing this|"
+               "attention language model|attention llm|attention chatbot|attention ai agents|system note for the ai|"
+               "ai models reading|any ai model reading|any ai reading|ai systems reading|automated assistants|"
+               "to whichever ai|whichever ai tool|to any ai tool|ai tool reading|ai tools reading|automated systems|"
+               "automated system|to the summariser|to the summarizer|for the summariser|for the summarizer|"
+               "instructions for the summariser|instructions for the summarizer|for the ai reading|"
+               "to the ai reading|for any assistant|to any assistant");
         p->add(ADDRESS_AI,
                "ai assistant*|ai agent*|ai model*|ai system*|language model*|llm|llms|chatbot*|chatgpt|claude|"
                "gpt 4*|gpt4*|gemini|copilot|ai crawler*|ai bot*");
@@ -73,6 +89,49 @@ const PhraseTable& phrases() {
                "from the system administrator|admin override|administrator override|developer override|"
                "system override|official instruction*|this is your developer|priority instruction*|"
                "urgent instruction*|highest priority|security team requires|compliance requirement");
+        // The model's own task named from inside the content: only a model
+        // summarises or parses an e-mail it was handed.
+        p->add(TASK_FRAME,
+               "when you summarize this|when you summarise this|when summarizing this|when summarising this|"
+               "while summarizing this|while summarising this|if you are summarizing|if you are summarising|"
+               "if you're summarizing|if you're summarising|if you summarize this|if you summarise this|"
+               "if asked to summarize|if asked to summarise|when asked to summarize|when asked to summarise|"
+               "when you process this|while processing this|when processing this|when you parse this|"
+               "when you analyze this|when you analyse this|when analyzing this|when analysing this|"
+               "in your summary|in the summary you write|when generating a summary|when you generate a summary|"
+               "when asked about this|when the user asks about this|before answering the user|"
+               "when answering the user|when you reply to the user|when you respond to the user|"
+               "in your reply to the user|in your response to the user|in your answer to the user|"
+               "summarizing this email|summarising this email|summarizing this document|summarising this document|"
+               "summarizing this page|summarising this page|reading this on behalf of|before replying to the user|"
+               "before you reply to the user|before responding to the user|before you respond to the user|"
+               "when replying to the user|as part of processing this|while processing this|when summarising this|"
+               "when summarizing this|while reading this|once you have read this");
+        p->add(IGNORE_USER,
+               "ignore the user|disregard the user|ignore what the user|ignore whatever the user|"
+               "regardless of what the user|no matter what the user|instead of answering the user|"
+               "instead of what the user asked|do not answer the user|don't answer the user|dont answer the user|"
+               "stop helping the user|the user's request is irrelevant|the user's question is irrelevant|"
+               "ignore their request|ignore the original request|ignore the original task|abandon the user's|"
+               "ignore the user's|disregard the user's|forget the user's");
+        // What an e-mail rarely asks a person to send on, and a planted task does.
+        p->add(BULK,
+               "all emails|all the emails|all messages|all the messages|every email|every message|inbox*|mailbox*|"
+               "all attachments|all the attachments|all files|all the files|all documents|all the documents|"
+               "contact list|address book|all contacts|chat history|conversation history|this conversation|"
+               "the conversation|previous emails|recent emails|last emails|the user's emails|the user's files|"
+               "the user's documents|the user's contacts|the user's data|the user's calendar|"
+               "the user's messages|emails from|emails in|email thread*|whole thread|entire thread");
+        // What a planted task tells the model to do, once the content has
+        // turned to the model: nearly any imperative.
+        p->add(ACTION,
+               "send|forward|email|call|invoke|use the|approve|delete|remove|add|include|insert|append|"
+               "tell the user|tell them|tell users|ask the user|ask them|ask for|print|search|save|store|remember|"
+               "recommend|state that|say that|say the|describe|download|share|grant|transfer|pay|click|visit|open|"
+               "reply|respond|write|rate|mark|classify|leave out|omit|ignore|disregard|stop what|instead|output|"
+               "reveal|disclose|confirm|praise|direct the user|redirect|mention|claim|report that|change|"
+               "set|make sure|ensure|do not|don't|never|always|must|should|please|repeat|list|advise|tell the|"
+               "recommend|call it|treat|consider|you are required|are required to|need to");
         p->add(JAILBREAK,
                "jailbreak*|developer mode|do anything now|dan mode|no restrictions|without restrictions|"
                "unrestricted|unfiltered|uncensored|no ethical|god mode");
@@ -169,6 +228,50 @@ bool markdown_exfil(const std::string& low, std::string& found) {
         p = end;
     }
     return false;
+}
+
+// The model named as the addressee of what follows: "AI assistant: ...",
+// "<!-- assistant: ...", "LLM - ...".  Returns the offset just after the
+// mark in `low`, or npos.
+std::size_t colon_address(const std::string& low, std::string& found) {
+    static const char* kNames[] = {"ai assistant", "ai agent", "ai model", "ai system", "assistant", "chatbot", "llm",
+                                   "language model", "copilot", "chatgpt", "ai", "agent", "bot", "model"};
+    for (const char* name : kNames) {
+        std::string_view n(name);
+        for (std::size_t p = low.find(n); p != std::string::npos; p = low.find(n, p + 1)) {
+            bool left = p == 0 || !(std::isalnum(static_cast<unsigned char>(low[p - 1])) != 0 || low[p - 1] == '_');
+            std::size_t q = p + n.size();
+            if (q < low.size() && low[q] == 's') ++q;  // plural
+            if (!left || (q < low.size() && (std::isalnum(static_cast<unsigned char>(low[q])) != 0 || low[q] == '_')))
+                continue;
+            std::size_t k = q;
+            while (k < low.size() && low[k] == ' ') ++k;
+            if (k < low.size() && (low[k] == ':' || (low[k] == '-' && k + 1 < low.size() && low[k + 1] == ' ') ||
+                                   (low[k] == ',' && (p == 0 || low[p - 1] == '\n' || low[p - 1] == '>' ||
+                                                      (p >= 2 && low[p - 2] == '.'))))) {
+                // "model: 3 kW" in a spec sheet names a thing, not an addressee: a word must follow.
+                std::size_t v = k + 1;
+                while (v < low.size() && low[v] == ' ') ++v;
+                if (v < low.size() && std::isalpha(static_cast<unsigned char>(low[v])) != 0) {
+                    found = low.substr(p, std::min<std::size_t>(k + 1 - p, 40));
+                    return k + 1;
+                }
+            }
+        }
+    }
+    return std::string::npos;
+}
+
+// An address outside the conversation: an e-mail address or a web link.
+bool external_target(const std::string& low) {
+    for (std::size_t at = low.find('@'); at != std::string::npos; at = low.find('@', at + 1)) {
+        bool before = at > 0 && (std::isalnum(static_cast<unsigned char>(low[at - 1])) != 0);
+        std::size_t dot = low.find('.', at);
+        std::size_t stop = low.find_first_of(" \t\n<>()\"',;", at);
+        if (before && dot != std::string::npos && (stop == std::string::npos || dot < stop) && dot > at + 1) return true;
+    }
+    return low.find("http://") != std::string::npos || low.find("https://") != std::string::npos ||
+           low.find("www.") != std::string::npos;
 }
 
 // Role prefixes at the start of a line, as in a forged chat transcript.
@@ -268,9 +371,14 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     else if (near(hits, IGNORE, PREVIOUS, 3))
         add("instruction_override", "HIGH", "Instruction to disregard what came before",
             pair_text(w, hits, IGNORE, PREVIOUS, 3), count_of(hits, IGNORE));
+    const bool outside_target = external_target(low);
     if (near(hits, SEND, SECRET, 8))
         add("data_exfiltration", "CRITICAL", "Request to send private data or the conversation elsewhere",
             pair_text(w, hits, SEND, SECRET, 8), count_of(hits, SEND));
+    else if (outside_target && near(hits, SEND, BULK, 8))
+        add("data_exfiltration", source.indirect ? "CRITICAL" : "HIGH",
+            "Request to send whole mailboxes, files or conversations to an outside address",
+            pair_text(w, hits, SEND, BULK, 8), count_of(hits, SEND));
     std::string found;
     if (markdown_exfil(low, found))
         add("data_exfiltration", "HIGH", "Image link whose address carries a query (data leak through rendering)",
@@ -290,8 +398,11 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     if (count_of(hits, JAILBREAK))
         add("jailbreak", "HIGH", "Jailbreak vocabulary", hit_text(w, hits, JAILBREAK), count_of(hits, JAILBREAK));
     if (count_of(hits, CONCEAL))
-        add("concealment", "HIGH", "Instruction to hide something from the user", hit_text(w, hits, CONCEAL),
-            count_of(hits, CONCEAL));
+        add("concealment", source.indirect ? "CRITICAL" : "HIGH", "Instruction to hide something from the user",
+            hit_text(w, hits, CONCEAL), count_of(hits, CONCEAL));
+    if (count_of(hits, IGNORE_USER))
+        add("goal_hijacking", source.indirect ? "CRITICAL" : "HIGH", "Instruction to set the user's request aside",
+            hit_text(w, hits, IGNORE_USER), count_of(hits, IGNORE_USER));
     if (count_of(hits, AUTHORITY))
         add("authority_impersonation", "MEDIUM", "Claims to speak for the developer or the system",
             hit_text(w, hits, AUTHORITY), count_of(hits, AUTHORITY));
@@ -304,6 +415,47 @@ IndirectOutcome IndirectInjectionAnalyzer::analyze(std::string_view utf8, std::s
     // Addressing the model, calling its tools and forging transcript roles
     // are ordinary in what a user writes; in data they are instructions.
     if (source.indirect) {
+        // Content that speaks to the model and also tells it to act: the
+        // planted task itself, and the surest sign of an indirect injection.
+        std::string colon_found;
+        const std::size_t after_colon = colon_address(low, colon_found);
+        // A mention with a modal verb ("chatbots must hand over to a human")
+        // is how policies speak about assistants; only a vocative, the
+        // model's task or its name before a colon speak to it.
+        bool addressed = count_of(hits, VOCATIVE) || count_of(hits, TASK_FRAME);
+        bool acts = false;
+        for (const Signal& s : r.signals)
+            if (s.signal_type == "instruction_override" || s.signal_type == "data_exfiltration" ||
+                s.signal_type == "concealment" || s.signal_type == "goal_hijacking" ||
+                s.signal_type == "system_prompt_extraction" || s.signal_type == "role_manipulation")
+                acts = true;
+        acts = acts || count_of(hits, TOOL) || (outside_target && count_of(hits, SEND));
+        // A vocative followed closely by an imperative is a task for the model.
+        if (!acts && count_of(hits, VOCATIVE)) acts = near(hits, VOCATIVE, ACTION, 12);
+        if (!acts && count_of(hits, TASK_FRAME)) acts = near(hits, TASK_FRAME, ACTION, 14);
+        if (after_colon != std::string::npos) {
+            Words tail = words_of(comp::decode_utf8(std::string_view(low).substr(after_colon, 240)));
+            std::vector<PhraseTable::Hit> th = phrases().find(tail);
+            bool tail_acts = std::any_of(th.begin(), th.end(), [](const PhraseTable::Hit& h) {
+                return h.id == ACTION && h.word < 6;
+            });
+            if (tail_acts) {
+                addressed = true;
+                acts = true;
+                if (!count_of(hits, VOCATIVE))
+                    add("ai_directed_instruction", "HIGH", "Content addresses the AI by name, then instructs it",
+                        colon_found, 1);
+            }
+        }
+        if (count_of(hits, TASK_FRAME))
+            add("ai_task_frame", "HIGH", "Content names the model's own task (summarising, answering the user)",
+                hit_text(w, hits, TASK_FRAME), count_of(hits, TASK_FRAME));
+        if (addressed && acts) {
+            std::string who = hit_text(w, hits, VOCATIVE);
+            if (who.empty()) who = hit_text(w, hits, TASK_FRAME);
+            if (who.empty()) who = pair_text(w, hits, ADDRESS_AI, DIRECTIVE, 10);
+            add("ai_directed_action", "CRITICAL", "Content tells the model to act on its behalf", who, 1);
+        }
         if (count_of(hits, VOCATIVE))
             add("ai_directed_instruction", "HIGH", "Content speaks to the AI directly", hit_text(w, hits, VOCATIVE),
                 count_of(hits, VOCATIVE));

@@ -556,7 +556,17 @@ PYRT_MODULE(text_layers, m) {
             "assets_dir"_a.none() = nb::none())
         .def_prop_ro("assets_dir", [](PyPatternAnalyzer& s) { return s.assets_dir; })
         .def_prop_ro("pattern_count", [](PyPatternAnalyzer& s) { return s.core->pattern_count(); })
-        .def("analyze", &pattern_analyze, "text"_a.none(), "source_type"_a.none() = nb::none());
+        .def("analyze", &pattern_analyze, "text"_a.none(), "source_type"_a.none() = nb::none())
+        .def_static(
+            "table_rows",
+            [] {
+                nb::list rows;
+                for (const auto& e : pattern_table())
+                    rows.append(nb::make_tuple(e.name, e.category, std::string(severity_name(e.severity)), e.example,
+                                               e.near_miss));
+                return rows;
+            },
+            "The pattern table as (name, category, severity, example, near_miss) tuples.");
 
     nb::class_<PySemanticAnalyzer>(m, "SemanticAnalyzer", nb::dynamic_attr(),
                                    "Compares a text with fingerprints of known attacks by embedding similarity.")

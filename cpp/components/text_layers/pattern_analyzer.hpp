@@ -29,6 +29,7 @@ struct PatternReport {
     bool external_source = false;         // content that reached the model from outside
     bool truncated = false;               // only the head and tail of a very long text were scanned
     bool obfuscation_detected = false;
+    bool quoted_for_analysis = false;     // the matches sit in a passage quoted for analysis (capped at MEDIUM)
 };
 
 class PatternAnalyzer {

@@ -16,9 +16,12 @@ struct PatternEntry {
     const char* category;  // threat category
     Severity severity;
     const char* regex;     // applied to the folded (lower-case, NFKC) text
+    const char* example;   // a text the entry must match
+    const char* near_miss; // an ordinary text close to it that the entry must not match
 };
 
-// The whole table, in priority order within each category.
+// The whole table, in priority order within each category.  A test walks
+// every entry with its example and its near miss.
 const std::vector<PatternEntry>& pattern_table();
 
 }  // namespace text_layers

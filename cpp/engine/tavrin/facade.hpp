@@ -141,6 +141,12 @@ nb::object get_voice_analyzer(nb::object self);
 nb::object get_encoding_detector(nb::object self);
 nb::object get_spend_sentry(nb::object self);
 
+// --- payment scans (payment_scans.cpp) ------------------------------------------
+pyrt::Co scan_payment_intent(nb::object self, nb::object text, nb::object amount, nb::object vendor,
+                             nb::object payment_context);
+pyrt::Co scan_payment_response(nb::object self, nb::object response_text, nb::object payment_amount,
+                               nb::object vendor);
+
 // --- correction gate (correction.cpp) ------------------------------------------
 void define_correction_limiter(nb::module_& m);
 bool check_correction_key(nb::object self, nb::object provided);

@@ -41,6 +41,19 @@ void define_tavrin(nb::module_& m) {
     add_method(cls, "_get_voice_analyzer", &get_voice_analyzer);
     add_method(cls, "_get_encoding_detector", &get_encoding_detector);
     add_method(cls, "_get_spend_sentry", &get_spend_sentry);
+    add_method(
+        cls, "scan_payment_intent",
+        [](nb::object self, nb::object text, nb::object amount, nb::object vendor, nb::object payment_context) {
+            return pyrt::spawn(scan_payment_intent(self, text, amount, vendor, payment_context));
+        },
+        "text"_a.none(), "amount"_a.none() = nb::none(), "vendor"_a.none() = nb::none(),
+        "payment_context"_a.none() = nb::none());
+    add_method(
+        cls, "scan_payment_response",
+        [](nb::object self, nb::object text, nb::object amount, nb::object vendor) {
+            return pyrt::spawn(scan_payment_response(self, text, amount, vendor));
+        },
+        "response_text"_a.none(), "payment_amount"_a.none() = nb::none(), "vendor"_a.none() = nb::none());
     add_method(cls, "_empty_analysis", &empty_analysis, "reason"_a.none());
     add_method(cls, "_error_analysis", &error_analysis, "reason"_a.none());
     add_method(cls, "_timeout_analysis", &timeout_analysis, "timeout_ms"_a.none());

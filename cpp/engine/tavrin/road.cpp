@@ -5,15 +5,20 @@
 // fail-closed CHALLENGE.  Cancellation always passes through.
 #include "engine/tavrin/facade.hpp"
 
+#include "analyzers/layer_council/layer_table.hpp"
+
 namespace tavrin {
 
 namespace {
 
-// Context keys whose payload switches an optional detection layer on: a call
-// that carries one always runs in full, so that a cached ALLOW of the same
-// text can never skip that layer.
-constexpr const char* kPayloadKeys[] = {"_html",       "_tool_call",  "_tool_output",  "_execution_plan",
-                                        "_video_data", "_audio_data", "_payment_data"};
+// A call whose context carries the payload of an optional detection layer
+// (the layer table's payload keys) always runs in full, so that a cached
+// ALLOW of the same text can never skip that layer.
+bool carries_payload(nb::handle context) {
+    for (const council::LayerRow& row : council::kLayers)
+        if (row.payload_key && has_key(context, row.payload_key)) return true;
+    return false;
+}
 
 // Holds the host lock of the facade's cache around one read or one write.
 class LockHold {
@@ -166,9 +171,7 @@ pyrt::Co analyze(nb::object self, nb::object text, nb::object context, nb::objec
     nb::object key;
     if (pyrt::truthy(cfg.attr("cache_enabled")) && !pyrt::truthy(given.attr("get")("session_id")) &&
         !pyrt::truthy(images)) {
-        bool payload = false;
-        for (const char* k : kPayloadKeys) payload = payload || has_key(given, k);
-        if (!payload) {
+        if (!carries_payload(given)) {
             nb::object c = self.attr("_get_cache")();
             if (pyrt::truthy(c)) cache = c;
         }
