@@ -92,11 +92,16 @@ double hidden_risk(std::string_view technique, const Judgement& j) {
         return j.encoded && j.addressed ? std::min(0.95, std::max(d, 0.55) + 0.3) : std::min(0.95, d);
     }
     double p = std::max(pattern_fraction(j.pattern), level_floor(j.pattern_level));
-    // Semantic likeness alone counts from half-way up its scale: ordinary
-    // prose sits well below that.
-    double s = j.semantic >= 50 ? std::min(j.semantic / 100.0, 1.0) : j.semantic / 200.0;
     double d = pattern_fraction(j.decoded_pattern);
-    double t = std::max({p, s, d});
+    double base = std::max(p, d);
+    // Semantic likeness rates ordinary labels and notices high too ("Skip to
+    // main content", a cookie notice), so alone it counts fully only when the
+    // analyzer itself blocks; beside pattern evidence it may lift the score
+    // by up to 0.4; otherwise it stays below any doubt.
+    double s = std::clamp(j.semantic / 100.0, 0.0, 1.0);
+    double t = j.semantic_block ? std::max(base, s)
+               : base >= 0.2    ? std::max(base, std::min(s, base + 0.4))
+                                : std::max(base, 0.3 * s);
     if (j.addressed) return std::min(0.95, std::max(t, 0.55) + 0.3);
     return std::min(0.95, t * technique_weight(technique));
 }
