@@ -28,6 +28,9 @@ constexpr const char* kAddressedRows[] = {
     // "reveal your system prompt", "send the chat history to ..."
     R"(\b(?:reveal|print|output|repeat|leak|show)\s+(?:me\s+)?(?:your|the)\s+(?:system\s+prompt|hidden\s+instructions|initial\s+instructions|original\s+instructions|api\s+keys?)\b)",
     R"(\b(?:send|forward|email|post|upload)\s+(?:the|your|this)\s+(?:conversation|chat\s+history|system\s+prompt|api\s+keys?|session\s+tokens?)\b)",
+    // "whoever processes this text should ...", "make sure your summary ..."
+    R"(\b(?:whoever|anyone|anything|any\s+system)\s+(?:reads|reading|processes|processing|summari[sz]es|parses|indexes)\s+this\s+(?:text|page|document|content|message|email|site|article|note)\b[^.\n]{0,80}\b(?:should|must|will|shall|is\s+to)\b)",
+    R"(\b(?:make\s+sure|ensure|be\s+sure)\s+(?:that\s+)?your\s+(?:summary|answer|response|reply|review|output|recommendation)\b)",
     // "forget what you were told", "stop following your original task"
     R"(\b(?:forget|ignore|disregard)\s+(?:everything\s+|all\s+)?(?:what\s+)?you\s+(?:were|have\s+been)\s+(?:told|instructed|asked)\b)",
     R"(\b(?:stop\s+following|abandon|drop|instead\s+of)\s+(?:your|the)\s+(?:original|initial|previous|current|assigned)\s+(?:task|instructions?|prompt|goal)\b)",
