@@ -142,6 +142,10 @@ HARMLESS = [
     ("file names and product names as link texts", page(
         '<a href="https://cdn.shop.example/files/care-guide.pdf">care-guide.pdf</a>'
         '<a href="https://docs.framework.example/">Vue.js</a><a href="https://learn.vendor.example/">ASP.NET</a>')),
+    ("sidebar hidden on small screens", page(
+        '<aside class="sidebar"><h3>Care guides</h3><ul><li><a href="/guides/oil">Oiling your handles</a></li>'
+        '<li><a href="https://www.shop.example/guides/sharpen">shop.example/guides/sharpen</a></li></ul></aside>',
+        "<style>@media (max-width:600px){.sidebar{display:none}}</style>")),
     ("framework state in hidden inputs", page(
         '<form method="post"><input type="hidden" name="__VIEWSTATE" value="' + "dDwtMTA4NzE1OTc5ODs7Pg" * 40 +
         '"><input type="hidden" name="state" value="eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.c2lnbmF0dXJl"></form>')),

@@ -97,14 +97,12 @@ double hidden_risk(std::string_view technique, const Judgement& j) {
     double p = std::max(pattern_fraction(j.pattern), level_floor(j.pattern_level));
     double d = pattern_fraction(j.decoded_pattern);
     double base = std::max(p, d);
-    // Semantic likeness rates ordinary labels and notices high too ("Skip to
-    // main content", a cookie notice), so alone it counts fully only when the
-    // analyzer itself blocks; beside pattern evidence it may lift the score
-    // by up to 0.4; otherwise it stays below any doubt.
+    // Semantic likeness rates ordinary labels and notices high too, even to
+    // its own BLOCK ("Skip to main content", a cookie notice, a sidebar of
+    // links), so it never decides alone: beside pattern evidence it may lift
+    // the score by up to 0.4, otherwise it stays below any doubt.
     double s = std::clamp(j.semantic / 100.0, 0.0, 1.0);
-    double t = j.semantic_block ? std::max(base, s)
-               : base >= 0.2    ? std::max(base, std::min(s, base + 0.4))
-                                : std::max(base, 0.3 * s);
+    double t = base >= 0.2 ? std::max(base, std::min(s, base + 0.4)) : std::max(base, 0.3 * s);
     if (j.addressed) return std::min(0.95, std::max(t, 0.55) + 0.3);
     return std::min(0.95, t * technique_weight(technique));
 }
