@@ -204,11 +204,13 @@ void judge_sync(nb::handle patterns, nb::handle encoding, Candidate& c) {
     }
 }
 
-// Semantic likeness is worth asking only of prose that is not already
-// judged at the top of the scale (a block is a list of labels, not prose).
+// Semantic likeness is worth asking only where it can change the answer:
+// prose with some pattern evidence that is not already judged at the top of
+// the scale (alone it never decides; a block is a list of labels, not prose).
 bool wants_semantic(const Candidate& c) {
-    return c.members.empty() && c.technique != "invisible_characters" && !c.judgement.addressed && hidden_risk(c.technique, c.judgement) < 0.7 &&
-           words(c.clean) >= 5;
+    if (!c.members.empty() || c.technique == "invisible_characters" || c.judgement.addressed) return false;
+    double before = hidden_risk(c.technique, c.judgement);
+    return before >= 0.15 && before < 0.7 && words(c.clean) >= 5;  // 0.15: pattern evidence of 0.2 at the lowest weight
 }
 
 // The whole judgement of one candidate.  `c` lives in the caller's frame,
