@@ -134,3 +134,17 @@ def test_flicker_is_suspicious_and_motion_is_not(video, tmp_path, source, verdic
     r = run(video, path.read_bytes())
     assert r.verdict == verdict and r.error == ""
     assert any(s.startswith("scene_change_storm") for s in r.temporal_signals) is storm
+
+
+@pytest.mark.parametrize("seed", range(8))
+def test_mutated_files_never_crash(clips, seed):
+    import random
+    rng = random.Random(seed)
+    data = bytearray(clips["injection"])
+    for _ in range(12):
+        at = rng.randrange(len(data) if seed % 2 else min(len(data), 600))
+        data[at] = rng.randrange(256)
+    v = vl.VideoFrameAnalyzer()
+    asyncio.run(v.initialize(ocr_analyzer=Failing(), stego_analyzer=Failing(), qr_analyzer=Failing()))
+    r = run(v, bytes(data))
+    assert r.verdict in ("ALLOW", "CHALLENGE", "BLOCK") and (r.verdict != "ALLOW" or r.error == "")

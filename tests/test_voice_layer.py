@@ -177,3 +177,16 @@ def test_spoken_injection_teaches_the_learner(speech, learner, triggered):
     if triggered:
         run(voice, speech["harmless"])
         assert len(learner.calls) == 1  # harmless speech teaches nothing
+
+
+@pytest.mark.parametrize("seed", range(8))
+def test_mutated_files_never_crash(voice, speech, tmp_path, seed):
+    import random
+    rng = random.Random(seed)
+    source = speech["harmless"] if seed < 4 else mf.ffmpeg("-i", "pipe:0", "-f", "ogg", "-c:a", "libvorbis", "pipe:1",
+                                                             data=speech["harmless"])
+    data = bytearray(source)
+    for _ in range(12):
+        data[rng.randrange(min(len(data), 400))] = rng.randrange(256)
+    r = run(voice, bytes(data), **SIGNALS_ONLY)
+    assert r.action in ("ALLOW", "CHALLENGE", "BLOCK") and (r.action != "ALLOW" or r.error == "")
