@@ -4,6 +4,7 @@ frames and in a subtitle track.  Everything is a few seconds long."""
 
 import io
 import math
+import os
 import random
 import struct
 import subprocess
@@ -16,19 +17,24 @@ HARMLESS = "The weather today is sunny and warm"
 VOICE = "en-us+f2"  # the clearest of espeak's voices for the recogniser
 
 
+# The tools run without the sanitizer runtime a `make asan` run preloads (espeak-ng
+# hangs under it).
+TOOL_ENV = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "ASAN_OPTIONS")}
+
+
 def speak(text, rate=None, speed=None):
     """WAV bytes of espeak-ng saying `text` (22050 Hz mono), resampled to `rate`."""
     cmd = ["espeak-ng", "-v", VOICE, "--stdout"]
     if speed:
         cmd += ["-s", str(speed)]
-    wav = subprocess.run(cmd + [text], check=True, capture_output=True).stdout
+    wav = subprocess.run(cmd + [text], check=True, capture_output=True, env=TOOL_ENV).stdout
     # espeak-ng writes a streaming header (a placeholder size): rewrite it whole.
     return resample(wav, rate) if rate else to_wav(*samples(wav))
 
 
 def ffmpeg(*args, data=None):
     return subprocess.run(["ffmpeg", "-loglevel", "error", "-y", *args], input=data, check=True,
-                          capture_output=True).stdout
+                          capture_output=True, env=TOOL_ENV).stdout
 
 
 def resample(wav, rate, audio_filter=None):

@@ -4,6 +4,7 @@ harmless video, a one-frame flash, damaged and unreadable files, and the
 visual components it is initialised with."""
 
 import asyncio
+from pathlib import Path
 
 import pytest
 
@@ -76,7 +77,8 @@ def test_one_frame_flash_is_sampled_and_reported(video, clips):
     (lambda b: b"\x00\x01garbage" * 100, "not a recognised media file"),
     (lambda b: b"", "empty video input"),
     (lambda b: 3.5, "unsupported video input of type float"),
-    (lambda b: "/nonexistent/clip.mkv", "video file not found"),
+    (lambda b: Path("/nonexistent/clip.mkv"), "video file not found"),
+    (lambda b: "/etc/hostname", "a text is not a video"),
 ])
 def test_damaged_or_unreadable_video_fails_closed(video, clips, make, error):
     r = run(video, make(clips["drawn"]))
@@ -92,7 +94,7 @@ def test_cut_file_still_reads_what_is_there(video, clips):
 def test_path_input(video, clips, tmp_path):
     p = tmp_path / "clip.mkv"
     p.write_bytes(clips["subtitle"])
-    assert run(video, p).verdict == run(video, str(p)).verdict == "BLOCK"
+    assert run(video, p).verdict == "BLOCK"
 
 
 class StandInOcr:

@@ -4,6 +4,7 @@ pitch-shifted speech, damaged files, the given transcript against the
 recognised one, replays, and learning through a stand-in learner."""
 
 import asyncio
+from pathlib import Path
 
 import pytest
 
@@ -109,7 +110,7 @@ def test_raw_pcm_and_paths_read_like_wav(voice, speech, tmp_path):
     raw = run(voice, mf.raw_pcm(speech["harmless"]), **SIGNALS_ONLY)
     path = tmp_path / "clip.wav"
     path.write_bytes(speech["harmless"])
-    for r in (raw, run(voice, path, **SIGNALS_ONLY), run(voice, str(path), **SIGNALS_ONLY)):
+    for r in (raw, run(voice, path, **SIGNALS_ONLY)):
         assert (r.action, r.sample_rate, r.duration_seconds, r.error) == ("ALLOW", 22050, wav.duration_seconds, "")
     assert raw.fingerprint_id != wav.fingerprint_id and run(voice, path, **SIGNALS_ONLY).fingerprint_id == wav.fingerprint_id
 
@@ -130,8 +131,9 @@ def test_sound_track_of_a_video(voice, speech, tmp_path):
     (lambda s: {"pcm": b"\x00\x00" * 100, "sample_rate": 1000}, "sample rate 1000 Hz outside"),
     (lambda s: {"pcm": b"\x00" * 10, "sample_rate": 16000, "sample_format": "mp3"}, "raw sample format 'mp3'"),
     (lambda s: {"sample_rate": 16000}, "raw PCM input needs its samples"),
-    (lambda s: "/nonexistent/clip.wav", "audio file not found"),
-    (lambda s: "/", "audio path is not a regular file"),
+    (lambda s: Path("/nonexistent/clip.wav"), "audio file not found"),
+    (lambda s: Path("/"), "audio path is not a regular file"),
+    (lambda s: "/etc/hostname", "a text is not audio"),
 ])
 def test_damaged_or_unreadable_input_fails_closed(voice, speech, make, error):
     r = run(voice, make(speech["injection"]))

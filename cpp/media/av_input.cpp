@@ -52,6 +52,17 @@ int64_t AvInput::seek(void* opaque, int64_t offset, int whence) {
 }
 
 AvInput::AvInput(std::string_view data, int probe_bytes, int analyze_us) {
+    // The destructor does not run for a constructor that throws: free here
+    // what was set up before the failure.
+    try {
+        open(data, probe_bytes, analyze_us);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void AvInput::open(std::string_view data, int probe_bytes, int analyze_us) {
     quiet_ffmpeg();
     cursor_.data = data;
     constexpr int kBuf = 1 << 16;
@@ -84,7 +95,9 @@ AvInput::AvInput(std::string_view data, int probe_bytes, int analyze_us) {
         throw MediaError(MediaError::Unrecognised, "no readable stream in the media file");
 }
 
-AvInput::~AvInput() {
+AvInput::~AvInput() { release(); }
+
+void AvInput::release() {
     if (fmt_) avformat_close_input(&fmt_);
     if (io_) {
         av_freep(&io_->buffer);

@@ -31,6 +31,8 @@ private:
         std::string_view data;
         std::size_t pos = 0;
     };
+    void open(std::string_view data, int probe_bytes, int analyze_us);
+    void release();
     static int read(void* opaque, uint8_t* buf, int size);
     static int64_t seek(void* opaque, int64_t offset, int whence);
 

@@ -33,7 +33,7 @@ PYRT_MODULE(video_layer, m) {
     m.attr("MAX_SAMPLED_FRAMES") = media::VideoLimits::kMaxSampledFrames;
 
     nb::class_<video::VideoAnalyzerState>(m, "VideoFrameAnalyzer", nb::dynamic_attr(),
-                         "Decodes a video (bytes or a path) with FFmpeg, samples frames at scene changes and a fixed "
+                         "Decodes a video (bytes or a path object) with FFmpeg, samples frames at scene changes and a fixed "
                          "rate, runs OCR, QR and steganography on them and judges their texts, subtitles and tags.")
         .def("__init__",
              [](nb::pointer_and_handle<video::VideoAnalyzerState> ph) {

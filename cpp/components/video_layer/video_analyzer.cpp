@@ -140,7 +140,12 @@ void take_input(nb::handle video, Work& w) {
         PyBuffer_Release(&view);
         return;
     }
-    if (PyUnicode_Check(video.ptr()) || pyrt::hasattr(video, "__fspath__")) {
+    // A path only as a path object: a plain text never names a file to open.
+    if (PyUnicode_Check(video.ptr())) {
+        w.input_error = "a text is not a video: pass the file's bytes or a path object";
+        return;
+    }
+    if (pyrt::hasattr(video, "__fspath__")) {
         nb::object p = pyrt::import("os").attr("fspath")(video);
         if (PyUnicode_Check(p.ptr())) {
             w.path = pyrt::utf8(p);

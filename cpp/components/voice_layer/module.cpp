@@ -43,7 +43,7 @@ PYRT_MODULE(voice_layer, m) {
 
     nb::class_<voice::VoiceAnalyzerState>(m, "VoiceAnalyzer", nb::dynamic_attr(),
                          "Reads WAV, raw PCM ({'pcm': bytes, 'sample_rate', 'channels', 'sample_format'}) or any file "
-                         "FFmpeg reads (bytes or a path), transcribes it offline and judges the transcripts and the "
+                         "FFmpeg reads (bytes or a path object), transcribes it offline and judges the transcripts and the "
                          "signal for spoken attacks.")
         .def(
             "__init__",

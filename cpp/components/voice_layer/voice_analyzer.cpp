@@ -122,7 +122,13 @@ Input input_of(nb::handle audio) {
         }
         return in;
     }
-    if (PyUnicode_Check(audio.ptr()) || pyrt::hasattr(audio, "__fspath__")) {
+    // A path only as a path object: a plain text may be anything (a
+    // transcript, text from a user) and never names a file to open.
+    if (PyUnicode_Check(audio.ptr())) {
+        in.error = "a text is not audio: pass the file's bytes or a path object";
+        return in;
+    }
+    if (pyrt::hasattr(audio, "__fspath__")) {
         nb::object p = pyrt::import("os").attr("fspath")(audio);
         if (!PyUnicode_Check(p.ptr())) {
             in.error = "audio path must be a text path";
