@@ -38,3 +38,4 @@ tavrin_module(visual_layers components/visual_layers _engine/analyzers tavrin_im
 tavrin_module(tool_layers components/tool_layers _engine/analyzers)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 tavrin_module(page_layers components/page_layers _engine/analyzers PkgConfig::GUMBO)
+tavrin_module(attack_memory analyzers/attack_memory _engine/analyzers tavrin_imaging)
