@@ -78,13 +78,25 @@ nb::object store_total(nb::handle self) {
     return nb::int_(size_of(self.attr("semantic_analyzer").attr("threat_embeddings")));
 }
 
-// `with_items` on the slot of position i: converted values of `embedding`.
+// The converted values of `embedding`, kept in the slot of position i.
 const SimilarityCache::Slot* slot_for(SimilarityCache& cache, std::size_t i, nb::handle embedding) {
     if (cache.slots.size() <= i) cache.slots.resize(i + 1);
     SimilarityCache::Slot& s = cache.slots[i];
-    const Py_ssize_t n = size_of(embedding);
-    if (n == 0) return nullptr;
-    const double first = item_value(embedding, 0), last = item_value(embedding, n - 1);
+    Py_ssize_t n;
+    double first, last;
+    if (PyList_CheckExact(embedding.ptr())) {  // the common case, read without a call per item
+        n = PyList_GET_SIZE(embedding.ptr());
+        if (n == 0) return nullptr;
+        first = PyFloat_AsDouble(PyList_GET_ITEM(embedding.ptr(), 0));
+        if (first == -1.0 && PyErr_Occurred()) throw nb::python_error();
+        last = PyFloat_AsDouble(PyList_GET_ITEM(embedding.ptr(), n - 1));
+        if (last == -1.0 && PyErr_Occurred()) throw nb::python_error();
+    } else {
+        n = size_of(embedding);
+        if (n == 0) return nullptr;
+        first = item_value(embedding, 0);
+        last = item_value(embedding, n - 1);
+    }
     const bool same = s.source.is_valid() && s.source.is(embedding) && s.length == static_cast<std::size_t>(n) &&
                       s.first == first && s.last == last;
     if (!same) {
@@ -96,6 +108,29 @@ const SimilarityCache::Slot* slot_for(SimilarityCache& cache, std::size_t i, nb:
         s.norm = norm_of(s.values);
     }
     return &s;
+}
+
+// entry.get("embedding", []) for a dict without a method call.
+nb::object embedding_of(nb::handle entry, nb::handle empty) {
+    if (PyDict_CheckExact(entry.ptr())) {
+        PyObject* v = PyDict_GetItemWithError(entry.ptr(), nb::str("embedding").ptr());
+        if (!v && PyErr_Occurred()) throw nb::python_error();
+        return nb::borrow(v ? v : empty.ptr());
+    }
+    return entry.attr("get")("embedding", empty);
+}
+
+float dot(const std::vector<float>& a, const std::vector<float>& b) {
+    float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t k = 0, n = a.size();
+    for (; k + 4 <= n; k += 4) {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
+    }
+    for (; k < n; ++k) s0 += a[k] * b[k];
+    return (s0 + s1) + (s2 + s3);
 }
 
 }  // namespace
@@ -118,7 +153,7 @@ nb::object nearest_similarity(nb::object self, nb::object embedding) {
     nb::object empty = nb::list();
     for (nb::handle entry : entries) {
         const std::size_t i = position++;
-        nb::object emb = entry.attr("get")("embedding", empty);
+        nb::object emb = embedding_of(entry, empty);
         if (emb.is_none() || !pyrt::truthy(emb)) continue;
         const SimilarityCache::Slot* s = slot_for(cache, i, emb);
         if (!s || s->norm == 0.0f) continue;
@@ -129,9 +164,7 @@ nb::object nearest_similarity(nb::object self, nb::object embedding) {
             other_dim = static_cast<long>(s->values.size());
             continue;
         }
-        double dot = 0.0;
-        for (std::size_t k = 0; k < query.size(); ++k) dot += double(query[k]) * double(s->values[k]);
-        const float sim = static_cast<float>(dot) / (qn * s->norm);
+        const float sim = dot(query, s->values) / (qn * s->norm);
         if (sim > best) best = sim;
     }
     if (cache.slots.size() > position) cache.slots.resize(position);
