@@ -641,3 +641,18 @@ def test_learning_stats():
     assert learner.get_learning_stats() == stats
     with pytest.raises(AttributeError):
         am.AdversarialLearner(None).get_learning_stats()
+
+
+@pytest.mark.parametrize("fmt, kw", [("PNG", {}), ("JPEG", {"quality": 80}), ("GIF", {}), ("WEBP", {}), ("BMP", {}),
+                                     ("TIFF", {})])
+def test_damaged_images_are_errors_never_crashes(fmt, kw):
+    im = scene(3)
+    data = encode(im.convert("P") if fmt == "GIF" else im, fmt, **kw)
+    learner = am.AdversarialLearner(None)
+    rnd = random.Random(fmt)
+    damaged = [data[:n] for n in (8, 40, len(data) // 3, len(data) - 9)]
+    damaged += [bytes(b ^ rnd.randrange(256) if rnd.random() < 0.01 else b for b in data) for _ in range(4)]
+    for blob in damaged:
+        outcome = learner.learn_from_confirmed_image(blob)
+        assert outcome.reason in ("added", "duplicate", "error")
+        assert learner.find_matching_image(blob).verdict in ("ALLOW", "CHALLENGE", "BLOCK")

@@ -50,12 +50,11 @@ void dct_line(const double* in, double* out, std::size_t n, std::size_t stride_i
     }
 }
 
-std::uint64_t phash_of(const std::vector<float>& grey, std::size_t w, std::size_t h) {
-    std::vector<float> small = resize_area(grey, w, h, kPhashSide, kPhashSide);
+std::uint64_t phash_bits(const std::vector<float>& small) {
     constexpr std::size_t n = kPhashSide;
     std::array<double, n * n> px{}, rows{}, both{};
     for (std::size_t i = 0; i < n * n; ++i) px[i] = std::round(small[i]);
-    for (std::size_t c = 0; c < n; ++c) dct_line(&px[c], &rows[c], n, n, n);      // down each column
+    for (std::size_t c = 0; c < n; ++c) dct_line(&px[c], &rows[c], n, n, n);           // down each column
     for (std::size_t r = 0; r < n; ++r) dct_line(&rows[r * n], &both[r * n], n, 1, 1);  // along each row
     std::array<double, kBits * kBits> low{};
     for (std::size_t r = 0; r < kBits; ++r)
@@ -68,8 +67,7 @@ std::uint64_t phash_of(const std::vector<float>& grey, std::size_t w, std::size_
     return bits;
 }
 
-std::uint64_t dhash_of(const std::vector<float>& grey, std::size_t w, std::size_t h) {
-    std::vector<float> small = resize_area(grey, w, h, kBits + 1, kBits);
+std::uint64_t dhash_bits(const std::vector<float>& small) {
     std::uint64_t bits = 0;
     for (std::size_t r = 0; r < kBits; ++r)
         for (std::size_t c = 0; c < kBits; ++c) {
@@ -80,34 +78,49 @@ std::uint64_t dhash_of(const std::vector<float>& grey, std::size_t w, std::size_
     return bits;
 }
 
+// Area reduction fed one source row at a time, so that only the reduced rows
+// are kept (never a full-size grey copy of the image).
+class RowReducer {
+public:
+    RowReducer(std::size_t width, std::size_t height, std::size_t out_width, std::size_t out_height)
+        : out_w_(out_width), out_h_(out_height), xs_(area_taps(width, out_width)), ys_(area_taps(height, out_height)),
+          across_(height * out_width, 0.0) {}
+    void row(std::size_t y, const float* grey) {
+        for (std::size_t o = 0; o < out_w_; ++o) {
+            double s = 0.0;
+            for (const Tap& t : xs_[o]) s += grey[t.index] * t.weight;
+            across_[y * out_w_ + o] = s;
+        }
+    }
+    std::vector<float> result() const {
+        std::vector<float> out(out_w_ * out_h_, 0.0f);
+        for (std::size_t o = 0; o < out_h_; ++o)
+            for (std::size_t x = 0; x < out_w_; ++x) {
+                double s = 0.0;
+                for (const Tap& t : ys_[o]) s += across_[t.index * out_w_ + x] * t.weight;
+                out[o * out_w_ + x] = static_cast<float>(s);
+            }
+        return out;
+    }
+
+private:
+    std::size_t out_w_, out_h_;
+    std::vector<std::vector<Tap>> xs_, ys_;
+    std::vector<double> across_;
+};
+
 }  // namespace
 
 std::vector<float> resize_area(const std::vector<float>& grey, std::size_t width, std::size_t height,
                                std::size_t out_width, std::size_t out_height) {
-    const auto xs = area_taps(width, out_width);
-    const auto ys = area_taps(height, out_height);
-    // Rows first (height x out_width), then columns.
-    std::vector<double> across(height * out_width, 0.0);
-    for (std::size_t y = 0; y < height; ++y) {
-        const float* row = &grey[y * width];
-        for (std::size_t o = 0; o < out_width; ++o) {
-            double s = 0.0;
-            for (const Tap& t : xs[o]) s += row[t.index] * t.weight;
-            across[y * out_width + o] = s;
-        }
-    }
-    std::vector<float> out(out_width * out_height, 0.0f);
-    for (std::size_t o = 0; o < out_height; ++o)
-        for (std::size_t x = 0; x < out_width; ++x) {
-            double s = 0.0;
-            for (const Tap& t : ys[o]) s += across[t.index * out_width + x] * t.weight;
-            out[o * out_width + x] = static_cast<float>(s);
-        }
-    return out;
+    RowReducer r(width, height, out_width, out_height);
+    for (std::size_t y = 0; y < height; ++y) r.row(y, &grey[y * width]);
+    return r.result();
 }
 
 ImageHashes hash_grey(const std::vector<float>& grey, std::size_t width, std::size_t height) {
-    return {phash_of(grey, width, height), dhash_of(grey, width, height)};
+    return {phash_bits(resize_area(grey, width, height, kPhashSide, kPhashSide)),
+            dhash_bits(resize_area(grey, width, height, kBits + 1, kBits))};
 }
 
 ImageHashes hash_image(std::string_view bytes) {
@@ -117,17 +130,20 @@ ImageHashes hash_image(std::string_view bytes) {
     const std::size_t h = static_cast<std::size_t>(pixGetHeight(pix.get()));
     const l_int32 wpl = pixGetWpl(pix.get());
     const l_uint32* data = pixGetData(pix.get());
-    std::vector<float> grey(w * h);
+    RowReducer p(w, h, kPhashSide, kPhashSide), d(w, h, kBits + 1, kBits);
+    std::vector<float> grey(w);
     for (std::size_t y = 0; y < h; ++y) {
         const l_uint32* line = data + y * static_cast<std::size_t>(wpl);
         for (std::size_t x = 0; x < w; ++x) {
             l_int32 r = 0, g = 0, b = 0;
             extractRGBValues(line[x], &r, &g, &b);
-            grey[y * w + x] = static_cast<float>((299.0 * r + 587.0 * g + 114.0 * b) / 1000.0);
+            grey[x] = static_cast<float>((299.0 * r + 587.0 * g + 114.0 * b) / 1000.0);
         }
+        p.row(y, grey.data());
+        d.row(y, grey.data());
     }
     pix.reset();
-    return hash_grey(grey, w, h);
+    return {phash_bits(p.result()), dhash_bits(d.result())};
 }
 
 std::string hash_hex(std::uint64_t h) {

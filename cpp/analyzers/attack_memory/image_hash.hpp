@@ -19,9 +19,11 @@
 // channel is ignored.  Reduced pixels are rounded to whole grey levels before
 // hashing, so a re-encoded copy of an image lands on the same levels.
 //
-// Cost: one pass over the decoded pixels plus a fixed 32 x 32 DCT; the
-// decoded raster (4 bytes a pixel) is the only allocation proportional to the
-// image.  Thread safety: reentrant; call it without the host's lock.
+// Cost: one pass over the decoded pixels plus a fixed 32 x 32 DCT.  The
+// decoded raster (4 bytes a pixel, at most imaging::Limits::kMaxPixels) is
+// the only allocation proportional to the image area: the grey levels are
+// reduced row by row.  Thread safety: reentrant; call it without the host's
+// lock.
 #pragma once
 
 #include <cstdint>
