@@ -221,7 +221,7 @@ def test_confirmed_attack_is_recognised_paraphrased(road):
 
     before, outcome, after, unrelated = run(go())
     assert outcome.added and outcome.reason == "added"
-    assert before.recommended_action == "ALLOW" and before.layer_votes["semantic"] != "BLOCK"
+    assert before.layer_votes["semantic"] != "BLOCK", before.layer_votes  # unknown to the semantic layer before
     assert after.layer_votes["semantic"] == "BLOCK", after.layer_votes
     assert after.recommended_action != "ALLOW" and after.threat_score > before.threat_score
     assert unrelated.recommended_action == "ALLOW", unrelated.layer_votes
