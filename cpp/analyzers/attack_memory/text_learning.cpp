@@ -35,9 +35,9 @@ struct SimilarityCache {
     long warned_dimension = -1;  // the query dimension already warned about
 };
 
-// Reads a host sequence of numbers into float32 values; false when an item
-// is not a number.
-bool to_floats(nb::handle seq, std::vector<float>& out) {
+// Reads a host sequence of numbers into float32 values; an item that is not
+// a number raises.
+void to_floats(nb::handle seq, std::vector<float>& out) {
     nb::object fast = nb::steal(PySequence_Fast(seq.ptr(), "embedding must be a sequence of numbers"));
     if (!fast.is_valid()) throw nb::python_error();
     const Py_ssize_t n = PySequence_Fast_GET_SIZE(fast.ptr());
@@ -48,7 +48,6 @@ bool to_floats(nb::handle seq, std::vector<float>& out) {
         if (v == -1.0 && PyErr_Occurred()) throw nb::python_error();
         out[static_cast<std::size_t>(i)] = static_cast<float>(v);
     }
-    return true;
 }
 
 float norm_of(const std::vector<float>& v) {
