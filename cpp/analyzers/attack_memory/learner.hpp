@@ -60,6 +60,11 @@ struct Limits {
     // Language tags of learned texts [_MAX_LANGUAGE_TAGS]; the least recently
     // tagged text is dropped.
     static constexpr std::size_t kMaxLanguageTags = 10000;
+    // Characters of one learned text [_MAX_LEARNED_TEXT_CHARS] (the facade's
+    // default input limit): a longer confirmed attack is learned from its
+    // first this many characters, so the store holds at most this much per
+    // fingerprint whatever reply road the text came through.
+    static constexpr std::size_t kMaxLearnedTextChars = 32768;
     // The learned tool-signature file is read whole; a larger one is treated
     // as unreadable (kept aside, never adopted).
     static constexpr std::size_t kMaxSignatureFileBytes = 16u << 20;

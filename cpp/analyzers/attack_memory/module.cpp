@@ -190,6 +190,7 @@ PYRT_MODULE(attack_memory, m) {
     m.attr("_MAX_IMAGE_FINGERPRINTS") = Limits::kMaxImageFingerprints;
     m.attr("_MAX_CATEGORIES") = Limits::kMaxCategories;
     m.attr("_MAX_LANGUAGE_TAGS") = Limits::kMaxLanguageTags;
+    m.attr("_MAX_LEARNED_TEXT_CHARS") = Limits::kMaxLearnedTextChars;
     m.attr("logger") = logger().get();
     define_similarity_cache(m);
     define_learner(m);

@@ -214,6 +214,11 @@ pyrt::Co learn_from_confirmed_attack(nb::object self, nb::object text, nb::objec
     nb::object scaled = builtins.attr("round")(nb::steal(product));
     nb::object adjusted = builtins.attr("max")(1, builtins.attr("min")(100, scaled));
 
+    // A very long text is learned from its head (bounded state).
+    const std::size_t max_chars = cap("_MAX_LEARNED_TEXT_CHARS");
+    if (PyUnicode_Check(text.ptr()) && static_cast<std::size_t>(PyUnicode_GET_LENGTH(text.ptr())) > max_chars)
+        text = head(text, static_cast<Py_ssize_t>(max_chars));
+
     nb::object outcome, failure;
     try {
         // 5-6. The embedding.
