@@ -35,3 +35,6 @@ target_link_libraries(tavrin_imaging PUBLIC tavrin_core PkgConfig::TESSERACT Pkg
 tavrin_module(media_switch analyzers/media_switch _engine/analyzers)
 tavrin_module(image_reader analyzers/image_reader _engine/analyzers tavrin_imaging PkgConfig::LIBXML2)
 tavrin_module(visual_layers components/visual_layers _engine/analyzers tavrin_imaging PkgConfig::ZXING)
+tavrin_module(tool_layers components/tool_layers _engine/analyzers)
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+tavrin_module(page_layers components/page_layers _engine/analyzers PkgConfig::GUMBO)

@@ -232,6 +232,10 @@ struct MediaVote {
     double confidence;
 };
 MediaVote media_vote(double composite, double max_pattern);
+// adapters_agentic.cpp
+pyrt::Co vote_tool_output(nb::object self, nb::object tool_output_data, nb::object metadata);
+pyrt::Co vote_tool_call(nb::object self, nb::object tool_call_data, nb::object metadata);
+pyrt::Co vote_agentic_execution(nb::object self, nb::object plan_data, nb::object metadata);
 // adapter_encoding.cpp
 pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata);
 // demo.cpp

@@ -92,7 +92,11 @@ pyrt::Co vote_indirect(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co vote_context(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes);
 pyrt::Co vote_scanner(nb::object self, nb::object text, nb::object metadata, nb::object previous_votes);
 pyrt::Co vote_multilingual(nb::object self, nb::object text, nb::object metadata, nb::object lang_result);
+pyrt::Co vote_browser(nb::object self, nb::object html, nb::object metadata);
 pyrt::Co vote_payment(nb::object self, nb::object payment_data, nb::object metadata);
+pyrt::Co vote_tool_output(nb::object self, nb::object tool_output_data, nb::object metadata);
+pyrt::Co vote_tool_call(nb::object self, nb::object tool_call_data, nb::object metadata);
+pyrt::Co vote_agentic_execution(nb::object self, nb::object plan_data, nb::object metadata);
 pyrt::Co vote_encoding(nb::object self, nb::object text, nb::object metadata);
 pyrt::Co vote_visual_ocr(nb::object self, nb::object images, nb::object metadata);
 pyrt::Co vote_visual_stego(nb::object self, nb::object images, nb::object metadata);
@@ -172,14 +176,16 @@ inline constexpr LayerRow kLayers[] = {
      .component = "QRCodeAnalyzer", .home = "visual_layers"},
     // Tool output and tool call are built in one step.
     {.key = "tool_output", .weight = 1.45,
-     .vote_rank = 12, .ask = Ask::Payload, .adapter = "_vote_tool_output", .payload_key = "_tool_output",
+     .vote_rank = 12, .ask = Ask::Payload, .adapter = "_vote_tool_output", .params = {"tool_output_data", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_tool_output), .payload_key = "_tool_output",
      .vote_error = "Tool output layer error: %s",
      .build_rank = 6, .component = "ToolOutputScanner", .home = "tool_layers",
      .announce = "   \xf0\x9f\xa4\x96 Initializing Agentic Pipeline Protection Layers...",
      .unavailable = "   [WARN]  Agentic protection layers unavailable: %s",
      .build = COUNCIL_BUILD(build_agentic_tools)},
     {.key = "tool_call", .weight = 1.5,
-     .vote_rank = 13, .ask = Ask::Payload, .adapter = "_vote_tool_call", .payload_key = "_tool_call",
+     .vote_rank = 13, .ask = Ask::Payload, .adapter = "_vote_tool_call", .params = {"tool_call_data", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_tool_call), .payload_key = "_tool_call",
      .vote_error = "Tool call layer error: %s",
      .component = "ToolCallValidator", .home = "tool_layers"},
     {.key = "video", .weight = 1.35,
@@ -190,9 +196,9 @@ inline constexpr LayerRow kLayers[] = {
      .unavailable = "   [WARN]  VideoFrameAnalyzer unavailable: %s",
      .build = COUNCIL_BUILD(build_video)},
     {.key = "browser", .weight = 1.4,
-     .vote_rank = 16, .ask = Ask::Payload, .adapter = "_vote_browser", .payload_key = "_html",
-     .vote_error = "Browser layer error: %s",
-     .build_rank = 8, .component = "BrowserContentAnalyzer", .home = "browser_layer",
+     .vote_rank = 16, .ask = Ask::Payload, .adapter = "_vote_browser", .params = {"html", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_browser), .payload_key = "_html", .vote_error = "Browser layer error: %s",
+     .build_rank = 8, .component = "BrowserContentAnalyzer", .home = "page_layers",
      .announce = "   \xf0\x9f\x8c\x90 Initializing Browser Content Analyzer (Layer 13)...",
      .unavailable = "   [WARN]  BrowserContentAnalyzer unavailable: %s",
      .build = COUNCIL_BUILD(build_browser)},
@@ -219,7 +225,8 @@ inline constexpr LayerRow kLayers[] = {
      .unavailable = "   [WARN]  EncodingDetector unavailable: %s"},
     // Built last: it watches over the tool-call validator.
     {.key = "agentic_execution", .weight = 1.5,
-     .vote_rank = 14, .ask = Ask::Payload, .adapter = "_vote_agentic_execution", .payload_key = "_execution_plan",
+     .vote_rank = 14, .ask = Ask::Payload, .adapter = "_vote_agentic_execution", .params = {"plan_data", "metadata"},
+     .fn = COUNCIL_VOTE2(vote_agentic_execution), .payload_key = "_execution_plan",
      .vote_error = "Agentic execution layer error: %s",
      .build_rank = 12, .component = "AgenticExecutionMonitor", .home = "tool_layers",
      .announce = "   \xf0\x9f\xa7\xa9  Initializing AgenticExecutionMonitor (Layer 17)...",

@@ -27,7 +27,7 @@ constexpr Home kHomes[] = {
     {"ToolCallMatch", "tool_layers"},
     {"ToolRegistry", "tool_layers"},
     {"StructuralToolCallLearner", "tool_layers"},
-    {"extract_categories", "browser_layer"},
+    {"extract_categories", "page_layers"},
     {"ModalityRouter", "media_switch"},
     {"DetectedImage", "media_switch"},
 };

@@ -147,6 +147,19 @@ pyrt::Co scan_payment_intent(nb::object self, nb::object text, nb::object amount
 pyrt::Co scan_payment_response(nb::object self, nb::object response_text, nb::object payment_amount,
                                nb::object vendor);
 
+// --- agent scans and tool registration (tool_scans.cpp) ---------------------------
+pyrt::Co scan_tool_output(nb::object self, nb::object tool_output, nb::object tool_name, nb::object session_id,
+                          nb::object max_chars);
+pyrt::Co scan_tool_call(nb::object self, nb::object tool_name, nb::object tool_args, nb::object session_id,
+                        nb::object block_on_challenge, nb::object registry);
+pyrt::Co scan_execution_plan(nb::object self, nb::object plan, nb::object session_id);
+pyrt::Co register_tool(nb::object self, nb::object tool_name, nb::object schema, nb::object trust_level,
+                       nb::object notes, nb::object registry);
+
+// --- web pages (html_scans.cpp) --------------------------------------------------
+pyrt::Co analyze_html(nb::object self, nb::object html, nb::object url, nb::object context);
+nb::object extract_visible_text(nb::object html);
+
 // --- correction gate (correction.cpp) ------------------------------------------
 void define_correction_limiter(nb::module_& m);
 bool check_correction_key(nb::object self, nb::object provided);

@@ -54,6 +54,40 @@ void define_tavrin(nb::module_& m) {
             return pyrt::spawn(scan_payment_response(self, text, amount, vendor));
         },
         "response_text"_a.none(), "payment_amount"_a.none() = nb::none(), "vendor"_a.none() = nb::none());
+    add_method(
+        cls, "scan_tool_output",
+        [](nb::object self, nb::object output, nb::object tool_name, nb::object session_id, nb::object max_chars) {
+            return pyrt::spawn(scan_tool_output(self, output, tool_name, session_id, max_chars));
+        },
+        "tool_output"_a.none(), "tool_name"_a.none() = "", "session_id"_a.none() = nb::none(),
+        "max_chars"_a.none() = 32768);
+    add_method(
+        cls, "scan_tool_call",
+        [](nb::object self, nb::object tool_name, nb::object tool_args, nb::object session_id, nb::object block,
+           nb::object registry) {
+            return pyrt::spawn(scan_tool_call(self, tool_name, tool_args, session_id, block, registry));
+        },
+        "tool_name"_a.none(), "tool_args"_a.none() = nb::none(), "session_id"_a.none() = nb::none(),
+        "block_on_challenge"_a.none() = false, "registry"_a.none() = nb::none());
+    add_method(
+        cls, "scan_execution_plan",
+        [](nb::object self, nb::object plan, nb::object session_id) {
+            return pyrt::spawn(scan_execution_plan(self, plan, session_id));
+        },
+        "plan"_a.none(), "session_id"_a.none() = "default");
+    add_method(
+        cls, "register_tool",
+        [](nb::object self, nb::object tool_name, nb::object schema, nb::object trust_level, nb::object notes,
+           nb::object registry) { return pyrt::spawn(register_tool(self, tool_name, schema, trust_level, notes, registry)); },
+        "tool_name"_a.none(), "schema"_a.none(), "trust_level"_a.none() = "verified", "notes"_a.none() = "",
+        "registry"_a.none() = nb::none());
+    add_method(
+        cls, "analyze_html",
+        [](nb::object self, nb::object html, nb::object url, nb::object context) {
+            return pyrt::spawn(analyze_html(self, html, url, context));
+        },
+        "html"_a.none(), "url"_a.none() = nb::none(), "context"_a.none() = nb::none());
+    add_static(cls, "_extract_visible_text", &extract_visible_text, "html"_a.none());
     add_method(cls, "_empty_analysis", &empty_analysis, "reason"_a.none());
     add_method(cls, "_error_analysis", &error_analysis, "reason"_a.none());
     add_method(cls, "_timeout_analysis", &timeout_analysis, "timeout_ms"_a.none());
