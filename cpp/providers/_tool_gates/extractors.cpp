@@ -26,8 +26,8 @@ nb::object key(nb::handle o, const char* name, nb::handle dflt) { return o.attr(
 template <class F>
 nb::object or_else(nb::object a, F&& b) {
     if (pyrt::truthy(a)) return a;
-    if constexpr (std::is_invocable_v<F>) return nb::object(b());
-    else return nb::borrow(nb::handle(b));
+    if constexpr (std::is_base_of_v<nb::handle, std::decay_t<F>>) return nb::borrow(nb::handle(b));
+    else return nb::object(b());
 }
 
 // Key when the value is a map, else `dflt`.

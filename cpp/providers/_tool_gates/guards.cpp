@@ -81,7 +81,8 @@ pyrt::Co scan_outbound_tool_calls(nb::object tavrin, nb::object tool_calls, nb::
         nb::object result, name, err;
         try {
             name = item["name"];
-            nb::object pending = tavrin.attr("scan_tool_call")(name, "tool_args"_a = item["arguments"],
+            nb::object arguments = item["arguments"];
+            nb::object pending = tavrin.attr("scan_tool_call")(name, "tool_args"_a = arguments,
                                                                "block_on_challenge"_a = false);
             result = co_await pyrt::await(pending);
         } catch (...) {
