@@ -58,7 +58,7 @@ nb::object extract_from_messages(nb::object, nb::object messages) {
 
 nb::object extract_prompt(nb::object self, nb::args args, nb::kwargs kwargs) {
     if (kwargs.contains("messages")) return self.attr("_extract_from_messages")(kwargs["messages"]);
-    if (kwargs.contains("prompt")) return nb::str(kwargs["prompt"]);
+    if (kwargs.contains("prompt")) return text_of(nb::object(kwargs["prompt"]));
     for (nb::handle a : args) {
         if (PyDict_Check(a.ptr()) || pyrt::truthy(nb::module_::import_("builtins").attr("isinstance")(
                                              a, nb::module_::import_("collections.abc").attr("Mapping")))) {
