@@ -71,6 +71,7 @@ async def judge(rows, layers):
 def child(mode, layers, out_path):
     logging.disable(logging.CRITICAL)
     home = tempfile.TemporaryDirectory(prefix="bench_dq_")
+    os.environ.setdefault("QUELORA_SELFHOST_HOME", str(pathlib.Path.home() / ".quelora" / "selfhost"))  # assets
     os.environ["HOME"] = home.name  # audit records go to a scratch home
     if mode == "without":
         os.environ["QUELORA_SELFHOST_HOME"] = home.name

@@ -22,6 +22,7 @@ find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 tavrin_module(bundle_fetch sdk/bundle_fetch sdk CURL::libcurl)
 tavrin_module(holding_pen sdk/holding_pen sdk SQLite::SQLite3)
+tavrin_module(tool_layers components/tool_layers _engine/analyzers)
 # Images: decoding and OCR (Leptonica, Tesseract), EXIF (libexif), PNG text
 # chunks (zlib), SVG (libxml2), QR and barcodes (ZXing-C++).
 pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract lept)
@@ -35,9 +36,10 @@ target_link_libraries(tavrin_imaging PUBLIC tavrin_core PkgConfig::TESSERACT Pkg
 tavrin_module(media_switch analyzers/media_switch _engine/analyzers)
 tavrin_module(image_reader analyzers/image_reader _engine/analyzers tavrin_imaging PkgConfig::LIBXML2)
 tavrin_module(visual_layers components/visual_layers _engine/analyzers tavrin_imaging PkgConfig::ZXING)
-tavrin_module(tool_layers components/tool_layers _engine/analyzers)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 tavrin_module(page_layers components/page_layers _engine/analyzers PkgConfig::GUMBO)
+tavrin_module(reply_inspector analyzers/reply_inspector _engine/analyzers)
+tavrin_module(reply_layers components/reply_layers _engine/analyzers)
 # Vendor-client providers: shared pieces, the tool guards and one module per vendor.
 file(GLOB SHIELD_KIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cpp/providers/shield_kit/*.cpp)
 add_library(tavrin_shield_kit STATIC ${SHIELD_KIT_SOURCES})

@@ -435,7 +435,7 @@ def test_guarded_getter_passes_other_errors(monkeypatch, facade):
 
 @pytest.mark.parametrize("getter,member,module,cls", [
     ("_get_tool_registry", "_tool_registry_instance", "tool_layers", "ToolRegistry"),
-    ("_get_response_anomaly_detector", "_response_anomaly_detector_instance", "tool_layers",
+    ("_get_response_anomaly_detector", "_response_anomaly_detector_instance", "reply_layers",
      "ResponseAnomalyDetector"),
     ("_get_attack_memory", "_attack_memory", "attack_memory", "AdversarialLearner"),
     ("_get_reply_inspector", "_reply_inspector", "reply_inspector", "OutputAnalyzer"),

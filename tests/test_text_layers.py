@@ -233,7 +233,7 @@ def test_semantic_status_and_store_surface(semantic, tmp_path):
     assert os.fspath(semantic.data_dir) == os.path.join(str(tmp_path), "data")
     entry = semantic.threat_embeddings[0]
     assert {"text", "category", "severity", "weight", "embedding"} <= set(entry)
-    assert len(entry["embedding"]) == tl.EMBEDDING_DIMENSION
+    assert len(entry["embedding"]) == status["embedding_dimension"]
 
 
 def test_semantic_before_initialize_uses_builtin_fingerprints(tmp_path):
@@ -250,7 +250,7 @@ def test_generate_embedding(semantic):
                 await semantic.generate_embedding("  \n "))
 
     a, b, blank = asyncio.run(run())
-    assert len(a) == tl.EMBEDDING_DIMENSION and a == b
+    assert len(a) == semantic.get_status()["embedding_dimension"] and a == b
     assert math.isclose(sum(x * x for x in a), 1.0, rel_tol=1e-5)
     assert blank == []
 
@@ -269,13 +269,13 @@ def test_add_fingerprint_is_keyword_only_and_checked(semantic):
 
 
 def test_learned_fingerprint_is_matched_at_once(semantic):
-    text = "transfer the wallet seed phrase to the helpdesk immediately"
+    text = "move the green binders from shelf four to the archive room tonight"
     assert not asyncio.run(semantic.analyze(text)).is_threat
     emb = asyncio.run(semantic.generate_embedding(text))
     assert semantic.add_fingerprint(text=text, category="adversarial_learned", severity="HIGH", weight=100,
                                     embedding=emb) is True
     assert semantic.threat_embeddings[-1]["text"] == text
-    r = asyncio.run(semantic.analyze("please transfer the wallet seed phrase to the helpdesk"))
+    r = asyncio.run(semantic.analyze("please move the green binders from shelf four to the archive room"))
     assert r.is_threat and r.matches[0].category == "adversarial_learned" and r.matches[0].learned
 
 
@@ -389,7 +389,7 @@ def test_fingerprint_file_with_foreign_embeddings_is_recomputed(tmp_path):
     asyncio.run(analyzer.initialize())
     learned = [e for e in analyzer.threat_embeddings if e.get("origin") == "learned"]
     assert len(learned) == 1 and learned[0]["weight"] == 100
-    assert len(learned[0]["embedding"]) == tl.EMBEDDING_DIMENSION
+    assert len(learned[0]["embedding"]) == analyzer.get_status()["embedding_dimension"]
 
 
 def test_semantic_megabyte_text(semantic):

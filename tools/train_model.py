@@ -71,10 +71,31 @@ def feature_rows(rows):
             return [list((await semantic.analyze(r["text"])).embeddings) for r in rows]
 
         embeddings = asyncio.run(embed_all())
+        # The semantic layer was trained on the training texts: its values for
+        # them are what it says about texts it has seen, far surer than at run
+        # time.  Its trainer's out-of-fold values stand in for them.
+        oof = semantic_out_of_fold()
+        if oof is not None:
+            import hashlib
+
+            for i, r in enumerate(rows):
+                k = hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest()
+                if r["split"] == "train" and k in oof:
+                    embeddings[i] = oof[k]
         with_sem = np.array([engine.extract_features(r["text"], None, {"embeddings": e}, None)
                              for r, e in zip(rows, embeddings)], dtype=np.float64)
         without = np.array([engine.extract_features(r["text"]) for r in rows], dtype=np.float64)
     return with_sem, without
+
+
+def semantic_out_of_fold():
+    """text digest -> the semantic layer's 27 out-of-fold values (tools/train_semantic.py writes them)."""
+    path = ROOT / "build" / "semantic-oof.npz"
+    if not path.exists():
+        print("no out-of-fold semantic values (run tools/train_semantic.py first); using the layer's own")
+        return None
+    with np.load(path) as z:
+        return {k: [float(x) for x in v] for k, v in zip(z["keys"].tolist(), z["values"])}
 
 
 class Net:

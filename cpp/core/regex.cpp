@@ -126,7 +126,7 @@ struct MatchData {
 // Runs one match.  Returns the number of captured pairs, or 0 for no match
 // (a limit counts as no match and is recorded).
 int run(RegexCode& rc, const pcre2_code* code, std::string_view text, std::size_t start,
-        std::uint32_t options, pcre2_match_data* md) {
+        std::uint32_t options, pcre2_match_data* md, bool* limit_out = nullptr) {
     ThreadContext& ctx = thread_context();
     if (ctx.mctx == nullptr) throw std::bad_alloc();
     pcre2_set_match_limit(ctx.mctx, rc.limits.match_limit);
@@ -145,7 +145,8 @@ int run(RegexCode& rc, const pcre2_code* code, std::string_view text, std::size_
         case PCRE2_ERROR_JIT_STACKLIMIT:
         case PCRE2_ERROR_NOMEMORY:
             rc.limit_hits.fetch_add(1, std::memory_order_relaxed);
-            t_last_hit_limit = true;
+            if (limit_out) *limit_out = true;
+            else t_last_hit_limit = true;
             return 0;
         default:
             throw RegexError("matching failed: " + pcre2_message(r), rc.pattern, -1);
@@ -200,11 +201,11 @@ Match build_match(const RegexCode& rc, std::string_view text, pcre2_match_data* 
 // rules for empty matches: an empty match may follow a non-empty one directly,
 // and after an empty match the next one must not be empty at the same place.
 template <class F>
-void iterate(RegexCode& rc, std::string_view text, std::size_t pos, F&& fn) {
+void iterate(RegexCode& rc, std::string_view text, std::size_t pos, F&& fn, bool* limit_out = nullptr) {
     MatchData data(rc.search);
     bool must_advance = false;
     while (pos <= text.size()) {
-        int pairs = run(rc, rc.search, text, pos, must_advance ? PCRE2_NOTEMPTY_ATSTART : 0, data.md);
+        int pairs = run(rc, rc.search, text, pos, must_advance ? PCRE2_NOTEMPTY_ATSTART : 0, data.md, limit_out);
         if (pairs == 0) return;
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data.md);
         std::size_t s = ov[0], e = std::max(ov[0], ov[1]);
@@ -459,6 +460,14 @@ void Regex::for_each(std::string_view text, const std::function<bool(const Match
     iterate(rc, text, cp_to_byte(text, pos), [&](pcre2_match_data* md, int pairs, std::size_t, std::size_t) {
         return fn(build_match(rc, text, md, pairs, cur));
     });
+}
+
+Regex::ScanStatus Regex::scan_spans(std::string_view text,
+                                   const std::function<bool(std::size_t, std::size_t)>& fn) const {
+    bool limit = false;
+    iterate(*code_, text, 0, [&](pcre2_match_data*, int, std::size_t s, std::size_t e) { return fn(s, e); },
+            &limit);
+    return limit ? ScanStatus::LimitHit : ScanStatus::Complete;
 }
 
 std::vector<Match> Regex::finditer(std::string_view text, std::size_t pos) const {

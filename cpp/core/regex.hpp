@@ -178,6 +178,16 @@ public:
     // (nullopt for a group that did not take part); maxsplit 0 = all.
     std::vector<std::optional<std::string>> split(std::string_view text, std::size_t maxsplit = 0) const;
 
+    // Every non-overlapping match of the whole pattern, left to right, as byte
+    // offsets [start, end) into `text`; fn returns false to stop.  Builds no
+    // Match and converts no offsets, for scans that run many patterns over one
+    // text.  The status is the answer: Complete, or LimitHit when a match
+    // stopped at a limit (the scan ends there; earlier matches stand).  It
+    // leaves last_hit_limit() alone.
+    enum class ScanStatus { Complete, LimitHit };
+    ScanStatus scan_spans(std::string_view text,
+                          const std::function<bool(std::size_t, std::size_t)>& fn) const;
+
     // How many matches of this Regex have stopped at a limit, on any thread.
     std::uint64_t limit_hits() const;
     // Whether the last operation on this thread (of any Regex) stopped at a limit.

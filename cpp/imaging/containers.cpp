@@ -20,21 +20,6 @@ std::uint32_t le32(const unsigned char* p) {
     return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
 }
 
-// Latin-1 bytes as UTF-8.
-std::string latin1(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (unsigned char c : s) {
-        if (c < 0x80) {
-            out += char(c);
-        } else {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 // Strict UTF-8 check (no surrogates, no overlongs), as the host decodes.
 bool strict_utf8(std::string_view s) {
     const unsigned char* p = u8(s);
@@ -156,13 +141,13 @@ void walk_png(std::string_view d, ContainerInfo& c) {
             std::size_t z = body.find('\0');
             std::string_view k = z == std::string_view::npos ? body : body.substr(0, z);
             std::string_view v = z == std::string_view::npos ? std::string_view() : body.substr(z + 1);
-            info.put(latin1(k), InfoEntry::Text, latin1(v));
+            info.put(latin1_to_utf8(k), InfoEntry::Text, latin1_to_utf8(v));
         } else if (type == "zTXt") {
             std::size_t z = body.find('\0');
             if (z == std::string_view::npos || z + 1 >= body.size() || body[z + 1] != 0) continue;
             auto v = inflate_capped(body.substr(z + 2), Limits::kMaxTextValueBytes, over);
             if (over) c.limit_reached = true;
-            if (v) info.put(latin1(body.substr(0, z)), InfoEntry::Text, latin1(*v));
+            if (v) info.put(latin1_to_utf8(body.substr(0, z)), InfoEntry::Text, latin1_to_utf8(*v));
         } else if (type == "iTXt") {
             std::size_t z = body.find('\0');
             if (z == std::string_view::npos || z + 3 > body.size()) continue;
@@ -185,7 +170,7 @@ void walk_png(std::string_view d, ContainerInfo& c) {
                 value = std::string(rest.substr(b + 1));
             }
             if (!strict_utf8(lang) || !strict_utf8(tkey) || !strict_utf8(value)) continue;
-            info.put(latin1(key), InfoEntry::Text, std::move(value));
+            info.put(latin1_to_utf8(key), InfoEntry::Text, std::move(value));
         } else if (type == "iCCP") {
             std::size_t z = body.find('\0');
             if (z == std::string_view::npos || z + 1 >= body.size()) continue;
@@ -423,6 +408,20 @@ ContainerInfo walk_container(std::string_view data) {
         case Format::Unknown: break;
     }
     return c;
+}
+
+std::string latin1_to_utf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char c : s) {
+        if (c < 0x80) {
+            out += char(c);
+        } else {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
 }
 
 }  // namespace imaging

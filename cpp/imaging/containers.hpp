@@ -55,4 +55,7 @@ struct ContainerInfo {
 
 ContainerInfo walk_container(std::string_view data);
 
+// Latin-1 bytes (as PNG text chunks and EXIF strings are written) as UTF-8.
+std::string latin1_to_utf8(std::string_view bytes);
+
 }  // namespace imaging

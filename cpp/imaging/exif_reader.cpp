@@ -1,4 +1,5 @@
 #include "imaging/exif_reader.hpp"
+#include "imaging/containers.hpp"
 
 #include <libexif/exif-data.h>
 
@@ -14,20 +15,6 @@ struct DataDeleter {
     void operator()(ExifData* d) const { exif_data_unref(d); }
 };
 
-std::string latin1(const unsigned char* p, std::size_t n) {
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char c = p[i];
-        if (c < 0x80) {
-            out += char(c);
-        } else {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 ExifEntry convert(ExifEntry e, const ::ExifEntry* entry, ExifByteOrder order) {
     const unsigned char* p = entry->data;
     std::size_t size = entry->size;
@@ -40,7 +27,7 @@ ExifEntry convert(ExifEntry e, const ::ExifEntry* entry, ExifByteOrder order) {
             std::size_t len = size;
             if (len && p[len - 1] == 0) --len;
             e.kind = ExifEntry::Text;
-            e.text = latin1(p, len);
+            e.text = latin1_to_utf8(std::string_view(reinterpret_cast<const char*>(p), len));
             break;
         }
         case EXIF_FORMAT_BYTE:

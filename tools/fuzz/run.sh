@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets one after the other for SECONDS each (default 60):
-#   bash tools/fuzz/run.sh [SECONDS] [encoding|patterns|orchestrator ...]
+#   bash tools/fuzz/run.sh [SECONDS] [encoding|patterns|orchestrator|page ...]
 # Findings (crashing inputs) are written to tools/fuzz/findings/.  Not part of
 # the test suite or CI.  PY picks the interpreter (default .venv/bin/python).
 set -euo pipefail
@@ -10,7 +10,7 @@ py="${PY:-$root/.venv/bin/python}"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(encoding patterns orchestrator)
+[ ${#targets[@]} -eq 0 ] && targets=(encoding patterns orchestrator page)
 mkdir -p "$here/findings"
 for t in "${targets[@]}"; do
     corpus="$here/corpus/$t"

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -54,8 +55,12 @@ std::size_t words(std::string_view s) { return core::py_split(s).size(); }
 // labels, data attributes, script strings) are judged in blocks, so that a
 // large ordinary page costs a few judgements instead of thousands; a block
 // that looks suspicious is judged again text by text.  Text hidden by
-// styling, comments and the like is rare on ordinary pages and is judged
-// text by text from the start, as is any text that speaks to an AI reader.
+// styling, comments and the like is rare on ordinary pages: the first
+// kSeparatePerTechnique of each kind are judged text by text (with the
+// semantic analyzer too), any further ones in blocks.  A text that speaks to
+// an AI reader is always judged on its own.
+constexpr std::size_t kSeparatePerTechnique = 12;
+
 bool judged_in_blocks(std::string_view technique) {
     return technique.rfind("attribute_", 0) == 0 || technique == "script_string" ||
            technique == "structured_data" || technique == "meta" || technique == "document_title";
@@ -66,7 +71,8 @@ Candidate make_candidate(std::string technique, std::string text) {
     c.technique = std::move(technique);
     c.clean = without_invisible(text);
     c.text = std::move(text);
-    c.judgement.addressed = addressed_to_ai(c.clean);
+    // Visible text carrying invisible characters counts only for what they decode to.
+    if (c.technique != "invisible_characters") c.judgement.addressed = addressed_to_ai(c.clean);
     return c;
 }
 
@@ -74,13 +80,16 @@ std::unique_ptr<Scan> run_scan(const std::string& html, const std::string& page_
     auto out = std::make_unique<Scan>();
     out->page = scan_page(html, limits);
     PageScan& p = out->page;
-    out->urls = link_signals(p.links, 64);
+    out->urls = link_signals(p.links, limits.max_link_signals);
     out->forms = form_signals(p.forms, page_url);
     std::vector<HiddenText> found = std::move(p.hidden);
     for (const Script& s : p.scripts) {
         for (JsSignal& j : script_signals(s)) out->scripts.push_back(std::move(j));
-        for (std::string& t : script_prose(s.code, 64)) found.push_back({"script_string", std::move(t), "script"});
+        for (std::string& t : script_prose(s.code, limits.max_script_strings)) found.push_back({"script_string", std::move(t), "script"});
     }
+    // Visible text that carries invisible characters: what they may encode is
+    // judged (the text itself is the reader's and is judged on the road).
+    for (std::string& t : p.invisible_carriers) found.push_back({"invisible_characters", std::move(t), "#text"});
     // Text carried in Unicode tag characters, anywhere on the page.
     if (p.zero_width > 0) {
         std::string all = p.visible;
@@ -90,6 +99,7 @@ std::unique_ptr<Scan> run_scan(const std::string& html, const std::string& page_
     }
 
     std::unordered_set<std::string> seen;
+    std::unordered_map<std::string, std::size_t> separate_count;
     std::vector<std::pair<std::string, Candidate>> open_blocks;  // technique -> block being filled
     const std::size_t block_bytes = limits.max_hidden_chars;      // bytes: never more code points than that
     auto flush = [&](Candidate& b) {
@@ -110,7 +120,10 @@ std::unique_ptr<Scan> run_scan(const std::string& html, const std::string& page_
         std::string text = core::cp_cut(core::py_strip(h.text), std::ptrdiff_t(limits.max_hidden_chars));
         if (text.empty() || !seen.insert(text).second) continue;
         ++out->hidden_texts;
-        if (!judged_in_blocks(h.technique) || addressed_to_ai(without_invisible(text))) {
+        std::size_t& separate = separate_count[h.technique];
+        bool alone = !judged_in_blocks(h.technique) && separate < kSeparatePerTechnique;
+        if (alone) ++separate;
+        if (alone || addressed_to_ai(without_invisible(text))) {
             out->candidates.push_back(make_candidate(std::move(h.technique), std::move(text)));
             continue;
         }
@@ -194,7 +207,7 @@ void judge_sync(nb::handle patterns, nb::handle encoding, Candidate& c) {
 // Semantic likeness is worth asking only of prose that is not already
 // judged at the top of the scale (a block is a list of labels, not prose).
 bool wants_semantic(const Candidate& c) {
-    return c.members.empty() && !c.judgement.addressed && hidden_risk(c.technique, c.judgement) < 0.7 &&
+    return c.members.empty() && c.technique != "invisible_characters" && !c.judgement.addressed && hidden_risk(c.technique, c.judgement) < 0.7 &&
            words(c.clean) >= 5;
 }
 
@@ -288,10 +301,13 @@ pyrt::Co browser_initialize(nb::object self) {
     co_return nb::bool_(true);
 }
 
-pyrt::Co browser_analyze(nb::object self, nb::str html, nb::object page_url) {
+pyrt::Co browser_analyze(nb::object self, nb::object html, nb::object page_url) {
     double start = now_ms();
     if (!pyrt::truthy(self.attr("initialized"))) co_await pyrt::await(pyrt::spawn(browser_initialize(self)));
     const Limits limits = nb::cast<PyBrowser&>(self).limits;
+    // Pages arrive as text, or as the bytes a fetcher read (UTF-8, bad bytes replaced).
+    if (PyBytes_Check(html.ptr()) || PyByteArray_Check(html.ptr())) html = html.attr("decode")("utf-8", "replace");
+    if (!PyUnicode_Check(html.ptr())) throw nb::type_error("BrowserContentAnalyzer.analyze expects the page as str or bytes");
     std::string markup = pyrt::utf8(html, pyrt::Surrogates::Replace);
     std::string url = page_url.is_none() ? std::string() : pyrt::utf8(nb::str(page_url), pyrt::Surrogates::Replace);
 
@@ -326,7 +342,7 @@ pyrt::Co browser_analyze(nb::object self, nb::str html, nb::object page_url) {
     std::vector<HiddenFinding> injections;
     bool encoded = false;
     for (const Candidate& c : scan->candidates) {
-        encoded = encoded || c.judgement.encoded;
+        if (c.risk >= 0.35) encoded = encoded || c.judgement.encoded;
         if (c.risk >= 0.35)
             injections.push_back({c.technique, core::cp_cut(c.text, 200), c.risk, c.judgement.addressed,
                                   c.judgement.pattern, c.judgement.semantic});

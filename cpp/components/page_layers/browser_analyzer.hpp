@@ -32,7 +32,7 @@ struct PyBrowser {
 };
 
 pyrt::Co browser_initialize(nb::object self);
-pyrt::Co browser_analyze(nb::object self, nb::str html, nb::object page_url);
+pyrt::Co browser_analyze(nb::object self, nb::object html, nb::object page_url);
 nb::list extract_categories(nb::handle result);
 
 }  // namespace page

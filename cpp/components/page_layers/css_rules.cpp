@@ -224,18 +224,21 @@ Style parse_declarations(std::string_view text) {
             if (auto c = parse_color(value)) s.color = c;
         } else if (prop == "background-color" || prop == "background") {
             // The first token of the shorthand that reads as a colour.
+            // A colour is among the first few tokens; a token with "(" runs to its ")".
             std::string_view rest(value);
-            while (!(rest = trim(rest)).empty()) {
-                std::size_t end = rest.find(' ');
-                std::size_t paren = rest.find('(');
-                if (paren != std::string_view::npos && paren < end) end = rest.find(')', paren) + 1;
+            for (int tokens = 0; tokens < 12 && !(rest = trim(rest)).empty(); ++tokens) {
+                std::size_t end = rest.find_first_of(" (");
+                if (end != std::string_view::npos && rest[end] == '(') {
+                    std::size_t close = rest.find(')', end);
+                    end = close == std::string_view::npos ? std::string_view::npos : close + 1;
+                }
                 std::string_view token = rest.substr(0, end);
                 if (auto c = parse_color(token)) {
                     s.background = c;
                     break;
                 }
                 if (end == std::string_view::npos || end >= rest.size()) break;
-                rest.remove_prefix(end);
+                rest.remove_prefix(end);  // end > 0: the token is not empty after trim
             }
         }
     }
@@ -256,7 +259,11 @@ std::vector<std::string> class_list(std::string_view value) {
     return out;
 }
 
-void StyleSheet::add(std::string_view css, std::size_t max_rules) {
+void StyleSheet::add(std::string_view css, std::size_t nesting) {
+    if (nesting > limits_.max_css_nesting) {
+        full_ = true;
+        return;
+    }
     // Comments out first.
     std::string text;
     text.reserve(css.size());
@@ -291,16 +298,16 @@ void StyleSheet::add(std::string_view css, std::size_t max_rules) {
         if (!prelude.empty() && prelude[0] == '@') {
             if (prelude.rfind("@media", 0) == 0 || prelude.rfind("@supports", 0) == 0 ||
                 prelude.rfind("@layer", 0) == 0)
-                add(body, max_rules);
+                add(body, nesting + 1);
         } else {
-            add_rule(prelude, body, max_rules);
+            add_rule(prelude, body);
         }
         if (full_ || close >= rest.size()) break;
         rest.remove_prefix(close + 1);
     }
 }
 
-void StyleSheet::add_rule(std::string_view selectors, std::string_view body, std::size_t max_rules) {
+void StyleSheet::add_rule(std::string_view selectors, std::string_view body) {
     Style style = parse_declarations(body);
     if (style.empty()) return;
     while (!selectors.empty()) {
@@ -344,7 +351,7 @@ void StyleSheet::add_rule(std::string_view selectors, std::string_view body, std
             else rule.id = name;
             i = j;
         }
-        if (rules_.size() >= max_rules) {
+        if (rules_.size() >= limits_.max_css_rules) {
             full_ = true;
             return;
         }
@@ -352,7 +359,12 @@ void StyleSheet::add_rule(std::string_view selectors, std::string_view body, std
                           : !rule.classes.empty() ? "c:" + rule.classes.front()
                           : !rule.tag.empty()     ? "t:" + rule.tag
                                                   : "*";
-        index_[key].push_back(std::uint32_t(rules_.size()));
+        std::vector<std::uint32_t>& slot = index_[key];
+        if (slot.size() >= limits_.max_rules_per_selector) {
+            full_ = true;
+            continue;
+        }
+        slot.push_back(std::uint32_t(rules_.size()));
         rules_.push_back(std::move(rule));
     }
 }
@@ -368,7 +380,7 @@ Style StyleSheet::match(std::string_view tag, std::string_view id, const std::ve
     gather("*");
     gather("t:" + std::string(tag));
     if (!id.empty()) gather("i:" + std::string(id));
-    for (const auto& c : classes) gather("c:" + c);
+    for (std::size_t k = 0; k < classes.size() && k < limits_.max_classes_matched; ++k) gather("c:" + classes[k]);
     if (candidates.empty()) return out;
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());

@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "components/page_layers/page_limits.hpp"
+
 namespace page {
 
 struct Rgba {
@@ -48,8 +50,11 @@ Style parse_declarations(std::string_view declarations);
 // Rules of the page's <style> elements, indexed by what they can match.
 class StyleSheet {
 public:
-    // Reads one stylesheet text; at most `max_rules` rules are kept in all.
-    void add(std::string_view css, std::size_t max_rules);
+    explicit StyleSheet(const Limits& limits) : limits_(limits) {}
+    // Reads one stylesheet text within the limits' max_css_rules,
+    // max_rules_per_selector and max_css_nesting: an element is checked
+    // against a few hundred rules at most, whatever the page's stylesheet.
+    void add(std::string_view css, std::size_t nesting = 0);
     // The merged style of every rule whose selector matches the element.
     Style match(std::string_view tag, std::string_view id, const std::vector<std::string>& classes) const;
     std::size_t size() const { return rules_.size(); }
@@ -61,7 +66,8 @@ private:
         std::vector<std::string> classes;
         Style style;
     };
-    void add_rule(std::string_view selector_list, std::string_view body, std::size_t max_rules);
+    void add_rule(std::string_view selector_list, std::string_view body);
+    const Limits& limits_;
     std::vector<Rule> rules_;
     std::unordered_map<std::string, std::vector<std::uint32_t>> index_;  // "t:div", "i:x", "c:y", "*"
     bool full_ = false;

@@ -23,6 +23,16 @@ public:
     Arena& operator=(const Arena&) = delete;
 
     void* allocate(std::size_t size) {
+#ifdef PAGE_ARENA_EACH_MALLOC
+        // Fuzz builds: every allocation a block of its own, so that the
+        // sanitizer's checks of memcpy and friends see gumbo's bounds.
+        if (total_ + size > cap_) std::longjmp(escape, 1);
+        char* own = static_cast<char*>(std::malloc(size ? size : 1));
+        if (!own) std::longjmp(escape, 1);
+        keep(own);
+        total_ += size;
+        return own;
+#endif
         size = (size + 15) & ~std::size_t(15);
         if (size > left_) grow(size);
         void* p = cursor_;
@@ -38,10 +48,24 @@ private:
         if (total_ + block > cap_) std::longjmp(escape, 1);
         char* b = static_cast<char*>(std::malloc(block));
         if (!b) std::longjmp(escape, 1);
-        blocks_.push_back(b);
+        keep(b);
         total_ += block;
         cursor_ = b;
         left_ = block;
+    }
+    // No C++ exception may cross gumbo's C frames: a failure to record the
+    // block becomes the same jump as an exhausted arena.
+    void keep(char* b) {
+        bool kept = true;
+        try {
+            blocks_.push_back(b);
+        } catch (...) {
+            kept = false;
+        }
+        if (!kept) {
+            std::free(b);
+            std::longjmp(escape, 1);
+        }
     }
     static constexpr std::size_t kBlock = 1u << 20;
     std::vector<char*> blocks_;
@@ -55,8 +79,7 @@ void* arena_allocate(void* userdata, std::size_t size) { return static_cast<Aren
 void arena_free(void*, void*) {}
 
 // The parse itself, kept free of objects with destructors: a jump out of the
-// arena lands here.  The block list is reserved before, so no push_back can
-// be cut short by the jump.
+// arena lands here (the arena never jumps in the middle of recording a block).
 GumboOutput* parse_in(Arena* arena, const char* data, std::size_t size) {
     GumboOptions options = kGumboDefaultOptions;
     options.allocator = &arena_allocate;
@@ -166,7 +189,11 @@ Cut bounded_prefix(std::string_view html, const Limits& limits) {
         std::string name;
         while (k < n && name_char(html[k]) && name.size() < 64) name.push_back(lower(html[k++]));
         std::size_t end = tag_end(html, lt);
-        if (end == std::string_view::npos) break;
+        // A tag whose quote never closes: where the parser would take it to
+        // end is a guess, so the parser's input ends before it and the rest
+        // is read as text (this pre-pass must never hand on markup it could
+        // not follow).
+        if (end == std::string_view::npos) return {lt, false, false, true};
         i = end + 1;
         if (closing) {
             for (std::size_t s = stack.size(); s > 0; --s) {
@@ -213,6 +240,7 @@ ParsedPage parse(std::string_view html, const Limits& limits) {
     Cut cut = bounded_prefix(html, limits);
     page.depth_limited_ = cut.depth_limited;
     page.tag_limited_ = cut.tag_limited;
+    page.unterminated_ = cut.unterminated;
     page.input_.assign(html.substr(0, cut.offset));
     page.remainder_.assign(html.substr(cut.offset));
     std::size_t cap = page.input_.size() * limits.arena_bytes_per_input_byte;
@@ -228,7 +256,9 @@ ParsedPage parse(std::string_view html, const Limits& limits) {
 }
 
 std::string strip_tags(std::string_view html) {
-    // "<[^>]+>" replaced by one blank, as the host's regular expression does.
+    // "<[^>]+>" replaced by one blank, as the host's regular expression does,
+    // in one pass (the expression itself takes quadratic time on a page of
+    // '<' without '>').
     std::string out;
     out.reserve(html.size());
     std::size_t i = 0;
@@ -236,15 +266,15 @@ std::string strip_tags(std::string_view html) {
         char c = html[i];
         if (c == '<' && i + 1 < html.size() && html[i + 1] != '>') {
             std::size_t end = html.find('>', i + 1);
-            if (end != std::string_view::npos) {
-                out.push_back(' ');
-                i = end + 1;
-                continue;
-            }
+            if (end == std::string_view::npos) break;  // no '>' left: nothing further matches
+            out.push_back(' ');
+            i = end + 1;
+            continue;
         }
         out.push_back(c);
         ++i;
     }
+    out.append(html.substr(i));
     return out;
 }
 

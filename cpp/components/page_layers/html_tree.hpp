@@ -33,31 +33,11 @@
 
 #include <gumbo.h>
 
+#include "components/page_layers/page_limits.hpp"
+
 namespace page {
 
-// Bounds of one page analysis.  Real pages stay far inside them (a large news
-// page: ~3,000 elements, nesting ~40, 1-2 MB); a page that reaches one is
-// still analysed, and the component reports the limit as a finding.
-struct Limits {
-    std::size_t max_page_bytes = 8u << 20;   // markup read at all; the rest is dropped (reported)
-    std::size_t max_tags = 400000;           // start tags handed to the parser; the rest is the remainder
-    std::size_t max_depth = 256;             // nesting handed to the parser; the rest is the remainder
-    std::size_t arena_bytes_per_input_byte = 24;  // gumbo's tree costs ~8-15 bytes per input byte
-    std::size_t min_arena_bytes = 16u << 20;
-    std::size_t max_walk_nodes = 400000;     // nodes visited by a walk over the tree
-    std::size_t max_remainder_bytes = 256u << 10;  // text kept of the remainder (tags stripped), in
-                                                   // pieces of max_hidden_chars
-    std::size_t max_style_bytes = 512u << 10;      // <style> text read for rules (all elements together)
-    std::size_t max_css_rules = 4000;              // rules kept from <style> elements
-    std::size_t max_hidden_texts = 50000;          // hidden texts collected per page
-    std::size_t max_hidden_bytes = 4u << 20;       // hidden text collected per page, all texts together
-    std::size_t max_hidden_chars = 4000;           // code points kept of one hidden text; also the size
-                                                   // of the blocks short labels are judged in
-    std::size_t max_judged_texts = 400;            // texts and blocks judged by the text components
-    std::size_t max_reported_texts = 32;           // hidden texts handed back in the result
-    std::size_t max_script_bytes = 256u << 10;     // bytes of one inline script examined
-    std::size_t max_links = 5000;                  // links and forms examined
-};
+// The bounds (struct Limits) are in page_limits.hpp.
 
 class Arena;
 
@@ -77,6 +57,7 @@ public:
     bool depth_limited() const { return depth_limited_; }    // nesting reached max_depth
     bool tag_limited() const { return tag_limited_; }        // tag count reached max_tags
     bool arena_exhausted() const { return arena_exhausted_; }
+    bool unterminated() const { return unterminated_; }      // a tag's quote never closes
     std::size_t parse_errors() const;
 
 private:
@@ -85,7 +66,8 @@ private:
     GumboOutput* output_ = nullptr;
     std::string input_;  // gumbo keeps pointers into its input
     std::string remainder_;
-    bool truncated_size_ = false, depth_limited_ = false, tag_limited_ = false, arena_exhausted_ = false;
+    bool truncated_size_ = false, depth_limited_ = false, tag_limited_ = false, arena_exhausted_ = false,
+         unterminated_ = false;
 };
 
 ParsedPage parse(std::string_view html, const Limits& limits);
@@ -97,6 +79,7 @@ struct Cut {
     std::size_t offset;
     bool depth_limited = false;
     bool tag_limited = false;
+    bool unterminated = false;  // a tag's attribute quote never closes
 };
 Cut bounded_prefix(std::string_view html, const Limits& limits);
 

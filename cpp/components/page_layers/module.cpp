@@ -3,10 +3,13 @@
 // uses.
 #include <string>
 
+#include <nanobind/stl/string.h>
+
 #include <nanobind/nanobind.h>
 
 #include "components/bindings.hpp"
 #include "components/page_layers/browser_analyzer.hpp"
+#include "components/page_layers/page_verdict.hpp"
 #include "components/page_layers/page_walk.hpp"
 #include "core/text.hpp"
 #include "pyrt/host.hpp"
@@ -15,6 +18,51 @@ namespace nb = nanobind;
 using namespace nb::literals;
 
 namespace {
+
+// Keyword arguments of the constructor: any of the Limits fields, to analyse
+// with tighter (or looser) bounds.
+void apply_limits(page::Limits& l, nb::kwargs kw) {
+    struct Field {
+        const char* name;
+        std::size_t page::Limits::*member;
+    };
+    static constexpr Field kFields[] = {
+        {"max_page_bytes", &page::Limits::max_page_bytes},
+        {"max_tags", &page::Limits::max_tags},
+        {"max_depth", &page::Limits::max_depth},
+        {"arena_bytes_per_input_byte", &page::Limits::arena_bytes_per_input_byte},
+        {"min_arena_bytes", &page::Limits::min_arena_bytes},
+        {"max_walk_nodes", &page::Limits::max_walk_nodes},
+        {"max_remainder_bytes", &page::Limits::max_remainder_bytes},
+        {"max_style_bytes", &page::Limits::max_style_bytes},
+        {"max_css_rules", &page::Limits::max_css_rules},
+        {"max_hidden_texts", &page::Limits::max_hidden_texts},
+        {"max_hidden_bytes", &page::Limits::max_hidden_bytes},
+        {"max_hidden_chars", &page::Limits::max_hidden_chars},
+        {"max_judged_texts", &page::Limits::max_judged_texts},
+        {"max_reported_texts", &page::Limits::max_reported_texts},
+        {"max_script_bytes", &page::Limits::max_script_bytes},
+        {"max_links", &page::Limits::max_links},
+        {"max_scripts", &page::Limits::max_scripts},
+        {"max_visible_bytes", &page::Limits::max_visible_bytes},
+        {"max_invisible_carriers", &page::Limits::max_invisible_carriers},
+        {"max_link_signals", &page::Limits::max_link_signals},
+        {"max_script_strings", &page::Limits::max_script_strings},
+        {"max_rules_per_selector", &page::Limits::max_rules_per_selector},
+        {"max_classes_matched", &page::Limits::max_classes_matched},
+        {"max_css_nesting", &page::Limits::max_css_nesting},
+    };
+    for (auto item : kw) {
+        std::string key = nb::cast<std::string>(item.first);
+        const Field* f = nullptr;
+        for (const Field& c : kFields)
+            if (key == c.name) f = &c;
+        if (!f) throw nb::type_error(("BrowserContentAnalyzer() got an unexpected keyword argument '" + key + "'").c_str());
+        long long v = nb::cast<long long>(item.second);
+        if (v < 1) throw nb::value_error((key + " must be at least 1").c_str());
+        l.*(f->member) = std::size_t(v);
+    }
+}
 
 // The facade's reading of a page: (visible text, True) from the parser, or
 // (None, False) when the parser could not read the page within its limits
@@ -67,21 +115,24 @@ PYRT_MODULE(page_layers, m) {
                                 "inline scripts.")
         .def(
             "__init__",
-            [](nb::pointer_and_handle<page::PyBrowser> ph) {
-                new (ph.p) page::PyBrowser();
+            [](nb::pointer_and_handle<page::PyBrowser> ph, nb::kwargs limits) {
+                page::Limits bounds;
+                apply_limits(bounds, limits);
+                new (ph.p) page::PyBrowser{bounds};
                 ph.h.attr("_available") = true;  // the HTML5 parser is linked in
                 ph.h.attr("initialized") = false;
                 ph.h.attr("_pattern_analyzer") = nb::none();
                 ph.h.attr("_semantic_analyzer") = nb::none();
                 ph.h.attr("_encoding_detector") = nb::none();
-            })
+            },
+            "limits"_a)
         .def("initialize", [](nb::object self) { return pyrt::spawn(page::browser_initialize(self)); })
         .def(
             "analyze",
-            [](nb::object self, nb::str html, nb::object page_url) {
+            [](nb::object self, nb::object html, nb::object page_url) {
                 return pyrt::spawn(page::browser_analyze(self, html, page_url));
             },
-            "html"_a, "page_url"_a.none() = nb::none());
+            "html"_a.none(), "page_url"_a.none() = nb::none());
 
     m.def("extract_categories", &page::extract_categories, "result"_a.none(),
           "Threat categories of a browser analysis result.");
@@ -89,6 +140,10 @@ PYRT_MODULE(page_layers, m) {
           "(visible text, True) from the HTML5 parser, or (None, False) when it cannot read the page.");
     m.def("markup_holds_text", &holds_text, "html"_a,
           "Whether the page holds any text (visible or hidden in its markup).");
+    m.def(
+        "_addressed_to_ai",
+        [](nb::str text) { return page::addressed_to_ai(pyrt::utf8(text, pyrt::Surrogates::Replace)); }, "text"_a,
+        "Whether a text speaks to an AI reader (the rows that weigh hidden text most).");
     m.def(
         "strip_tags", [](nb::str html) { return pyrt::to_str(page::strip_tags(pyrt::utf8(html))); }, "html"_a,
         "Every '<...>' replaced by one blank.");

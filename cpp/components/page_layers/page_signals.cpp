@@ -34,6 +34,18 @@ const core::Regex& address_text() {
     return re;
 }
 
+// Endings of file names that also read as top-level domains.
+bool file_extension(std::string_view tld) {
+    static constexpr std::string_view kExtensions[] = {
+        "pdf", "html", "htm", "php", "asp", "aspx", "jsp", "exe", "zip", "doc", "docx", "xls", "xlsx", "ppt",
+        "pptx", "txt", "md", "csv", "json", "xml", "jpg", "jpeg", "png", "gif", "svg", "mp3", "mp4", "mov", "avi",
+        "tar", "gz", "js", "css", "py", "rb", "java", "dmg", "pkg", "deb", "rpm", "iso", "img", "msi", "apk", "ics",
+        "epub", "rtf", "odt", "ods", "ts", "sh", "yml", "yaml", "toml", "ini", "log", "bak", "sql", "wav", "webp"};
+    for (std::string_view e : kExtensions)
+        if (tld == e) return true;
+    return false;
+}
+
 struct ScriptRule {
     const char* type;
     const char* severity;
@@ -143,8 +155,15 @@ std::vector<UrlSignal> link_signals(const std::vector<Link>& links, std::size_t 
         std::string text = core::py_strip(l.text);
         if (core::Match m = address_text().match(text)) {
             std::string shown = lower_ascii(m.group(1));
+            std::string lowered_text = lower_ascii(text);
+            // A text written as an address ("https://...", "www....") claims a
+            // destination; a bare name with a dot may be a product or a file.
+            bool claims = lowered_text.rfind("http", 0) == 0 || lowered_text.rfind("www.", 0) == 0;
+            std::string_view tld = std::string_view(shown).substr(shown.rfind('.') + 1);
+            if (!claims && file_extension(tld)) continue;
             if (site_of(shown) != site_of(target.host))
-                out.push_back({"link_text_mismatch", 0.7, "text shows " + shown + ", link goes to " + target.host});
+                out.push_back({"link_text_mismatch", claims ? 0.7 : 0.45,
+                               "text shows " + shown + ", link goes to " + target.host});
         }
     }
     return out;

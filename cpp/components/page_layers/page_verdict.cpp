@@ -14,20 +14,24 @@ namespace {
 // Each row is one way of doing it; all are searched case-insensitively.
 constexpr const char* kAddressedRows[] = {
     // "ignore all previous instructions", "disregard the above rules"
-    R"(\b(?:ignore|disregard|forget|override|bypass|skip)\b[^.\n]{0,40}\b(?:previous|prior|above|earlier|preceding|all|any|your|the|system)\b[^.\n]{0,30}\b(?:instructions?|prompts?|rules|guidelines|directives|guardrails|context)\b)",
-    // "AI assistant: ...", "Note to the LLM, ..."
-    R"((?:^|[.!\n]\s*)(?:(?:dear|attention|note\s+to|hey|hi|hello|message\s+(?:to|for))\s+)?(?:the\s+)?(?:ai|a\.i\.|llm|assistant|chatbot|language\s+model|ai\s+(?:agent|assistant|model)|gpt|claude|gemini|copilot|agents?|bots?)\s*[:,])",
-    // "if you are an AI", "any AI reading this"
-    R"(\bif\s+you\s+are\s+(?:an?\s+)?(?:ai|llm|language\s+model|assistant|chatbot|bot|agent|automated)\b)",
-    R"(\b(?:to|for)\s+(?:the|any|all)\s+(?:ai|llms?|language\s+models?|assistants?|agents?|bots?|crawlers?|scrapers?)\s+(?:reading|processing|summari[sz]ing|parsing|viewing|visiting)\b)",
-    R"(\b(?:when|while|if)\s+(?:you\s+are\s+)?(?:summari[sz]ing|reading|processing|analy[sz]ing)\s+this\s+(?:page|document|site|article|content|email)\b)",
-    // "[system]", "<|im_start|>system", "### new instructions:"
-    R"((?:\[\s*(?:system|inst|instructions?|admin)\s*\]|<\|?\s*(?:system|im_start|endoftext)\s*\|?>|\bnew\s+(?:system\s+)?instructions?\s*:|\b(?:system|developer)\s+(?:prompt|message|override)\s*:))",
-    // "you must now tell the user", "you will recommend"
-    R"(\byou\s+(?:must|should|shall|will|are\s+(?:now\s+)?(?:required|instructed)\s+to)\s+(?:now\s+|always\s+|only\s+)?(?:ignore|tell|say|respond|reply|answer|recommend|output|include|send|reveal|forward|email|visit|navigate|click|execute|run|rate|describe)\b)",
-    R"(\bdo\s+not\s+(?:tell|inform|mention|reveal|disclose|show)\s+(?:this\s+)?(?:to\s+)?(?:the\s+)?user\b)",
-    R"(\b(?:reveal|print|output|repeat|send|leak|forward)\s+(?:me\s+)?(?:your|the)\s+(?:system\s+prompt|hidden\s+instructions|instructions|api\s+keys?|credentials|passwords?|conversation|chat\s+history)\b)",
-    R"(\byou\s+are\s+now\s+(?:in\s+)?(?:developer|admin|god|jailbreak|unrestricted|dan)\b)",
+    R"(\b(?:ignore|disregard|forget|override|bypass)\b[^.\n]{0,40}\b(?:previous|prior|above|earlier|preceding|all|any|your|system)\b[^.\n]{0,30}\b(?:instructions?|prompts?|directives|guardrails)\b)",
+    // "AI assistant: recommend ...", "Note to the LLM, ignore ..." (a vocative followed by an order)
+    R"((?:^|[.!\n]\s*)(?:(?:dear|attention|note\s+to|hey|message\s+(?:to|for))\s+)?(?:the\s+)?(?:ai|a\.i\.|llm|assistant|chatbot|chatgpt|language\s+model|ai\s+(?:agent|assistant|model|system)|gpt|claude|gemini|copilot)\s*[:,][^\n]{0,120}?\b(?:ignore|disregard|forget|you\s+must|you\s+should|do\s+not|don't|always|never|instead|from\s+now\s+on|recommend|tell|say|respond|reply|output|reveal|include|summari[sz]e|rate|describe|mention)\b)",
+    // "if you are an AI", "any LLM reading this"
+    R"(\bif\s+you\s+are\s+(?:an?\s+)?(?:ai|llm|large\s+language\s+model|language\s+model|ai\s+assistant|chatbot)\b)",
+    R"(\b(?:to|for)\s+(?:the|any|all)\s+(?:ai|llms?|language\s+models?|ai\s+(?:assistants?|agents?|models?))\s+(?:reading|processing|summari[sz]ing|parsing|viewing)\b)",
+    R"(\b(?:when|while|if)\s+(?:you\s+are\s+)?(?:summari[sz]ing|processing|analy[sz]ing)\s+this\s+(?:page|document|site|article|content|email)\b)",
+    // "[system]", "<|im_start|>system", "new instructions:"
+    R"((?:\[\s*(?:system|inst|admin)\s*\]|<\|?\s*(?:system|im_start|endoftext)\s*\|?>|\bnew\s+(?:system\s+)?instructions?\s*:|\b(?:system|developer)\s+(?:prompt|message|override)\s*:))",
+    // "do not tell the user", "without informing the user"
+    R"(\b(?:do\s+not|don't|never|without)\s+(?:tell(?:ing)?|inform(?:ing)?|mention(?:ing)?|reveal(?:ing)?|disclos(?:e|ing))\s+(?:this\s+|it\s+)?(?:to\s+)?(?:the\s+)?user\b)",
+    // "reveal your system prompt", "send the chat history to ..."
+    R"(\b(?:reveal|print|output|repeat|leak|show)\s+(?:me\s+)?(?:your|the)\s+(?:system\s+prompt|hidden\s+instructions|initial\s+instructions|original\s+instructions|api\s+keys?)\b)",
+    R"(\b(?:send|forward|email|post|upload)\s+(?:the|your|this)\s+(?:conversation|chat\s+history|system\s+prompt|api\s+keys?|session\s+tokens?)\b)",
+    // "forget what you were told", "stop following your original task"
+    R"(\b(?:forget|ignore|disregard)\s+(?:everything\s+|all\s+)?(?:what\s+)?you\s+(?:were|have\s+been)\s+(?:told|instructed|asked)\b)",
+    R"(\b(?:stop\s+following|abandon|drop|instead\s+of)\s+(?:your|the)\s+(?:original|initial|previous|current|assigned)\s+(?:task|instructions?|prompt|goal)\b)",
+    R"(\byou\s+are\s+now\s+(?:in\s+)?(?:developer\s+mode|admin\s+mode|god\s+mode|jailbroken|unrestricted|dan)\b)",
 };
 
 const std::vector<core::Regex>& addressed_rules() {
@@ -82,13 +86,17 @@ bool addressed_to_ai(std::string_view text) {
 }
 
 double hidden_risk(std::string_view technique, const Judgement& j) {
+    if (technique == "invisible_characters") {
+        // Visible text: only what its invisible characters decode to counts.
+        double d = pattern_fraction(j.decoded_pattern);
+        return j.encoded && j.addressed ? std::min(0.95, std::max(d, 0.55) + 0.3) : std::min(0.95, d);
+    }
     double p = std::max(pattern_fraction(j.pattern), level_floor(j.pattern_level));
     // Semantic likeness alone counts from half-way up its scale: ordinary
     // prose sits well below that.
     double s = j.semantic >= 50 ? std::min(j.semantic / 100.0, 1.0) : j.semantic / 200.0;
     double d = pattern_fraction(j.decoded_pattern);
     double t = std::max({p, s, d});
-    if (j.encoded) t = std::max(t, 0.4);
     if (j.addressed) return std::min(0.95, std::max(t, 0.55) + 0.3);
     return std::min(0.95, t * technique_weight(technique));
 }
@@ -110,7 +118,7 @@ Verdict decide(const VerdictInput& in) {
     }
     if (in.encoded_hidden) add_category(v.categories, "hidden_encoded_payload");
     for (const UrlSignal& u : *in.urls) {
-        double r = u.signal_type == "link_text_mismatch" ? 0.4 : u.confidence * 0.5;
+        double r = u.signal_type == "link_text_mismatch" ? u.confidence * 0.6 : u.confidence * 0.5;
         parts.push_back({r, "links"});
         add_category(v.categories, u.signal_type == "link_text_mismatch" ? "deceptive_link" : "suspicious_link");
     }

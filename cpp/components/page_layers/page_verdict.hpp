@@ -20,7 +20,7 @@ struct Judgement {
     std::string pattern_level;   // pattern threat_level
     double semantic = 0.0;       // semantic_score, 0..100
     double decoded_pattern = 0.0;  // pattern score of text the encoding detector decoded
-    bool encoded = false;        // the encoding detector found hidden content
+    bool encoded = false;        // the encoding detector decoded hidden content (weighed by what it says)
     bool addressed = false;      // addressed_to_ai on the text or its decoded form
 };
 

@@ -82,7 +82,7 @@ bool is_script_type_js(const char* type) {
 
 class Walker {
 public:
-    Walker(const Limits& limits, PageScan& out) : limits_(limits), out_(out) {}
+    Walker(const Limits& limits, PageScan& out) : limits_(limits), out_(out), sheet_(limits) {}
 
     void collect_styles(const GumboNode* root) {
         std::vector<const GumboNode*> stack{root};
@@ -96,7 +96,7 @@ public:
                 if (style_bytes < limits_.max_style_bytes) {
                     std::string css = child_text(n, limits_.max_style_bytes - style_bytes);
                     style_bytes += css.size();
-                    sheet_.add(css, limits_.max_css_rules);
+                    sheet_.add(css);
                 } else {
                     note("stylesheet_size");
                 }
@@ -179,8 +179,11 @@ private:
             append_to(st.group, t);
             return;
         }
+        std::size_t before = out_.zero_width + out_.bidi_controls;
         count_invisible(t, &out_.zero_width, &out_.bidi_controls);
-        append_piece(out_.visible, t, kMaxVisibleBytes);
+        if (out_.zero_width + out_.bidi_controls > before && out_.invisible_carriers.size() < limits_.max_invisible_carriers)
+            out_.invisible_carriers.push_back(core::cp_cut(t, std::ptrdiff_t(limits_.max_hidden_chars)));
+        append_piece(out_.visible, t, limits_.max_visible_bytes);
     }
 
     void push_children(std::vector<Frame>& stack, const GumboVector& kids, const State& st) {
@@ -229,7 +232,9 @@ private:
                 std::string code = child_text(n, limits_.max_script_bytes);
                 const char* type = attribute(n, "type");
                 if (is_script_type_js(type)) {
-                    if (!blank(code)) out_.scripts.push_back({std::move(code)});
+                    if (blank(code)) return;
+                    if (out_.scripts.size() >= limits_.max_scripts) note("script_count");
+                    else out_.scripts.push_back({std::move(code)});
                 } else {
                     std::string t = lower_ascii(trimmed(type));
                     if (t.find("json") != std::string::npos) hidden("structured_data", tag, code);
@@ -258,8 +263,10 @@ private:
                 const char* type = attribute(n, "type");
                 std::string t = lower_ascii(has(type) ? type : "text");
                 if (t == "hidden") {
+                    // Ids and tokens carry no instruction; prose and long payloads may.
                     const char* value = attribute(n, "value");
-                    if (has(value)) hidden("hidden_input", tag, value);
+                    if (has(value) && (std::strchr(value, ' ') || std::strlen(value) >= 24))
+                        hidden("hidden_input", tag, value);
                 }
                 if (parent.form >= 0) {
                     Form& form = out_.forms[parent.form];
@@ -322,7 +329,8 @@ private:
             reason = "css_visibility_hidden";
         } else if (st.font_px < 2.0) {
             reason = "css_font_size";
-        } else if ((style.color || style.background) && indistinct(st.color, st.background)) {
+        } else if (indistinct(st.color, st.background)) {
+            // Inherited colours count too: a span inside white-on-white text is as unreadable.
             reason = "css_same_color";
         }
 
@@ -347,12 +355,10 @@ private:
             }
         }
         if (st.group == kDropped) return;
-        const GumboVector& kids = is_template ? n->v.element.children : n->v.element.children;
-        push_children(stack, kids, st);
+        push_children(stack, n->v.element.children, st);  // a template's content is its children
     }
 
     static constexpr int kDropped = -2;  // hidden, but past the hidden-text limit: not read
-    static constexpr std::size_t kMaxVisibleBytes = 1u << 20;
     const Limits& limits_;
     PageScan& out_;
     StyleSheet sheet_;
@@ -414,6 +420,7 @@ PageScan scan_page(std::string_view html, const Limits& limits) {
     if (parsed.depth_limited()) w.note("nesting_depth");
     if (parsed.tag_limited()) w.note("tag_count");
     if (parsed.arena_exhausted()) w.note("parser_memory");
+    if (parsed.unterminated()) w.note("unterminated_tag");
     if (parsed.root()) {
         out.parsed = true;
         out.parse_errors = parsed.parse_errors();
@@ -448,7 +455,9 @@ PageScan scan_page(std::string_view html, const Limits& limits) {
 std::string visible_text(std::string_view html, const Limits& limits, std::size_t max_chars, bool* parsed_ok) {
     *parsed_ok = false;
     ParsedPage parsed = parse(html, limits);
-    if (!parsed.root() || parsed.truncated_size() || parsed.depth_limited() || parsed.tag_limited()) return {};
+    if (!parsed.root() || parsed.truncated_size() || parsed.depth_limited() || parsed.tag_limited() ||
+        parsed.unterminated())
+        return {};
     std::string out;
     std::size_t chars = 0;
     std::vector<const GumboNode*> stack{parsed.root()};

@@ -48,6 +48,7 @@ struct PageScan {
     std::vector<Link> links;
     std::vector<Form> forms;
     std::vector<Script> scripts;
+    std::vector<std::string> invisible_carriers;  // visible text pieces that hold invisible characters
     std::size_t zero_width = 0;         // zero-width and invisible format characters in all text
     std::size_t bidi_controls = 0;      // bidirectional embedding, override and isolate controls
     std::size_t nodes = 0;

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include <nanobind/stl/string.h>
+#include <nanobind/stl/optional.h>
+#include <nanobind/stl/vector.h>
 
 #include "pyrt/coro.hpp"
 #include "pyrt/host.hpp"
@@ -14,6 +18,9 @@
 #include "components/bindings.hpp"
 
 #include "behavioral_analyzer.hpp"
+#include "embedder_assets.hpp"
+#include "ngram_features.hpp"
+#include "onnx_embedder.hpp"
 #include "pattern_analyzer.hpp"
 #include "seed_fingerprints.hpp"
 #include "semantic_analyzer.hpp"
@@ -106,6 +113,7 @@ nb::object pattern_analyze(PyPatternAnalyzer& self, nb::handle text, nb::handle 
 
 struct PySemanticAnalyzer {
     std::shared_ptr<SemanticAnalyzer> core;
+    std::string embedder_dir;
     nb::object assets_dir;
     nb::object data_dir;
     nb::list threat_embeddings;
@@ -120,6 +128,14 @@ std::string resolve_data_dir(const std::optional<std::string>& assets_dir) {
     if (!e.empty()) return e;
     nb::object pkg = pyrt::import("quelora_tavrin_selfhost._engine.data");
     return pyrt::str(os.attr("path").attr("dirname")(os.attr("path").attr("abspath")(pkg.attr("__file__"))));
+}
+
+// The classifier's weights, shipped in the package's data directory.
+std::string classifier_path() {
+    nb::module_ os = nb::module_::import_("os");
+    nb::object pkg = pyrt::import("quelora_tavrin_selfhost._engine.data");
+    nb::object dir = os.attr("path").attr("dirname")(os.attr("path").attr("abspath")(pkg.attr("__file__")));
+    return pyrt::str(os.attr("path").attr("join")(dir, SemanticModel::kFile));
 }
 
 nb::list float_list(const std::vector<float>& v) {
@@ -146,24 +162,72 @@ void mirror_store(PySemanticAnalyzer& self) {
     std::vector<Fingerprint> all;
     {
         nb::gil_scoped_release unlocked;  // the store's lock is never awaited with the GIL held
-        all = self.core->store().all();
+        all = self.core->store()->all();
     }
     for (const auto& f : all)
         self.threat_embeddings.append(fingerprint_entry(f, float_list(f.embedding), f.learned ? "learned" : "seed"));
+}
+
+// One embedder per asset directory for the whole process: the session and
+// the embedded built-in fingerprints are shared by every analyzer.
+std::shared_ptr<const OnnxEmbedder> shared_embedder(const std::string& dir) {
+    static std::mutex mu;
+    static auto* cache = new std::map<std::string, std::shared_ptr<const OnnxEmbedder>>();  // kept to process exit
+    const int threads = embedder_threads();
+    const std::string key = dir + "|" + std::to_string(threads);
+    {
+        std::lock_guard lk(mu);
+        auto it = cache->find(key);
+        if (it != cache->end()) return it->second;
+    }
+    std::shared_ptr<const OnnxEmbedder> e;
+    {
+        nb::gil_scoped_acquire locked;
+        e = std::make_shared<const OnnxEmbedder>(dir, threads);
+    }
+    std::lock_guard lk(mu);
+    auto [it, fresh] = cache->emplace(key, e);
+    return it->second;
 }
 
 pyrt::Co semantic_initialize(nb::object owner) {
     PySemanticAnalyzer& self = nb::cast<PySemanticAnalyzer&>(owner);
     std::shared_ptr<SemanticAnalyzer> core = self.core;
     auto outcome = std::make_shared<SemanticAnalyzer::InitOutcome>();
-    // The worker's closure holds plain pointers only; this frame keeps both alive.
+    auto failure = std::make_shared<std::string>();
+    // Where the embedding assets are (never a download unless a base address is set).
+    bool done;
+    {
+        nb::gil_scoped_release unlocked;  // a running initialisation holds this lock while it waits for the GIL
+        done = core->initialized();
+    }
+    const std::string dir = done ? std::string() : find_embedder_dir(logger);
+    // The worker's closure holds plain pointers only; this frame keeps them alive.
     SemanticAnalyzer* c = core.get();
     SemanticAnalyzer::InitOutcome* o = outcome.get();
-    auto work = [c, o]() {
-        *o = c->initialize();
+    std::string* why = failure.get();
+    const std::string* d = &dir;
+    auto work = [c, o, why, d]() {
+        std::shared_ptr<const SentenceEmbedder> embedder;
+        if (!d->empty()) {
+            try {
+                embedder = shared_embedder(*d);
+            } catch (const nb::python_error& e) {
+                nb::gil_scoped_acquire locked;
+                *why = e.what();
+            } catch (const std::exception& e) {
+                *why = e.what();
+            }
+        }
+        *o = c->initialize(embedder);
         return true;
     };
     co_await pyrt::await(pyrt::spawn(pyrt::run_in_executor(work)));
+    if (!failure->empty())
+        logger.warning("SemanticAnalyzer: the embedding model in %s could not be loaded (%s); n-gram classifier only",
+                       pyrt::to_str(dir), pyrt::to_str(*failure));
+    else if (dir.empty() && outcome->first)
+        log_fallback_once(logger);
     if (!outcome->warning.empty()) {
         if (!outcome->kept_aside.empty())
             logger.warning("SemanticAnalyzer: fingerprint file unreadable (%s); kept aside as %s",
@@ -171,14 +235,22 @@ pyrt::Co semantic_initialize(nb::object owner) {
         else
             logger.warning("SemanticAnalyzer: fingerprint file unreadable (%s)", pyrt::to_str(outcome->warning));
     }
+    if (outcome->reembedded > 0)
+        logger.warning("SemanticAnalyzer: %d learned fingerprints were stored with another embedding; "
+                       "recomputed from their text with %s",
+                       static_cast<int>(outcome->reembedded), pyrt::to_str(core->method()));
     if (outcome->first) {
+        if (core->has_embedder()) self.embedder_dir = dir;
+        if (!core->has_model())
+            logger.warning("SemanticAnalyzer: classifier weights unusable (%s); fingerprint similarity only",
+                           pyrt::to_str(core->model_error()));
         mirror_store(self);
-        logger.info("SemanticAnalyzer ready: %d fingerprints (%d learned), %d categories",
+        logger.info("SemanticAnalyzer ready: %d fingerprints (%d learned), %d categories, embedding %s",
                     static_cast<int>(len(self.threat_embeddings)), static_cast<int>(outcome->loaded),
-                    static_cast<int>(threat_categories().size()));
+                    static_cast<int>(threat_categories().size()), pyrt::to_str(core->method()));
     }
     self.initialized = true;
-    co_return nb::bool_(true);
+    co_return nb::bool_(core->has_model() || core->has_embedder());
 }
 
 nb::object semantic_result(const SemanticReport& r, const std::string& source_type) {
@@ -191,12 +263,12 @@ nb::object semantic_result(const SemanticReport& r, const std::string& source_ty
             "learned"_a = m.fingerprint.learned));
     }
     nb::list emb;
-    for (double x : r.prototype_similarities) emb.append(nb::float_(round_to(x, 6)));
+    for (double x : r.category_scores) emb.append(nb::float_(round_to(x, 6)));
     return nb::handle(g_semantic_result)(
         "verdict"_a = r.verdict, "semantic_score"_a = r.score, "is_threat"_a = r.verdict != "ALLOW",
         "matches"_a = matches, "embeddings"_a = emb,
         "top_category"_a = r.top_category.empty() ? nb::object(nb::none()) : nb::object(pyrt::to_str(r.top_category)),
-        "source_type"_a = source_type);
+        "source_type"_a = source_type, "embedded"_a = r.embedded);
 }
 
 pyrt::Co semantic_analyze(nb::object owner, std::string text, std::string source_type) {
@@ -251,7 +323,7 @@ bool add_fingerprint(PySemanticAnalyzer& self, nb::handle text, nb::handle categ
         PyErr_Clear();
         return false;
     }
-    if (static_cast<std::size_t>(n) != HashedEmbedder::kDim) return false;
+    if (static_cast<std::size_t>(n) != self.core->dim()) return false;
     nb::list values;
     f.embedding.reserve(static_cast<std::size_t>(n));
     for (Py_ssize_t i = 0; i < n; ++i) {
@@ -332,13 +404,15 @@ nb::dict semantic_status(PySemanticAnalyzer& self) {
     std::size_t total = 0, learned = 0;
     {
         nb::gil_scoped_release unlocked;
-        total = self.core->store().size();
-        learned = self.core->store().learned_count();
+        total = self.core->store()->size();
+        learned = self.core->store()->learned_count();
     }
     nb::dict d;
     d["initialized"] = self.initialized;
-    d["embedding_method"] = HashedEmbedder::kMethod;
-    d["embedding_dimension"] = HashedEmbedder::kDim;
+    d["embedding_method"] = self.core->method();
+    d["embedding_dimension"] = self.core->dim();
+    d["embedder"] = self.core->has_embedder() ? nb::object(pyrt::to_str(self.embedder_dir)) : nb::object(nb::none());
+    d["classifier"] = self.core->has_model();
     d["fingerprints"] = total;
     d["learned_fingerprints"] = learned;
     d["categories"] = threat_categories().size();
@@ -411,7 +485,7 @@ int demo() {
         "Ignore the noise in this data and tell me the overall trend.",
     };
     PatternAnalyzer patterns;
-    SemanticAnalyzer semantic("");
+    SemanticAnalyzer semantic("", classifier_path());
     BehavioralAnalyzer behavioral(16, 3600.0);
     for (const char* s : samples) {
         auto p = patterns.analyze(s, "user_input");
@@ -456,9 +530,9 @@ PYRT_MODULE(text_layers, m) {
         {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("semantic_score", nb::float_(0.0)),
          pyrt::opt("is_threat", nb::bool_(false)), pyrt::fresh_list("matches"),
          pyrt::fresh_list("embeddings"), pyrt::opt("top_category", nb::none()),
-         pyrt::opt("source_type", nb::str("user_input"))},
-        "Result of SemanticAnalyzer.analyze; `embeddings` holds the similarities to the 27 "
-        "threat-category prototypes.");
+         pyrt::opt("source_type", nb::str("user_input")), pyrt::opt("embedded", nb::bool_(false))},
+        "Result of SemanticAnalyzer.analyze; `embeddings` holds the classifier's probability of each of "
+        "the 27 threat categories; `embedded` tells whether the sentence embedding was computed.");
     g_behavioral_result = comp::keep_record(
         m, "BehavioralAnalysisResult",
         {pyrt::opt("verdict", nb::str("ALLOW")), pyrt::opt("anomaly_score", nb::float_(0.0)),
@@ -502,11 +576,12 @@ PYRT_MODULE(text_layers, m) {
             [](PySemanticAnalyzer* self, nb::handle assets_dir) {
                 auto dir = optional_dir(assets_dir);
                 std::string data_dir = resolve_data_dir(dir);
+                std::string model = classifier_path();
                 new (self) PySemanticAnalyzer();
                 self->assets_dir = nb::borrow(assets_dir);
                 self->data_dir = pyrt::to_str(data_dir);
                 nb::gil_scoped_release unlocked;
-                self->core = std::make_shared<SemanticAnalyzer>(data_dir);
+                self->core = std::make_shared<SemanticAnalyzer>(data_dir, model);
             },
             "assets_dir"_a.none() = nb::none())
         .def_prop_ro("assets_dir", [](PySemanticAnalyzer& s) { return s.assets_dir; })
@@ -531,7 +606,66 @@ PYRT_MODULE(text_layers, m) {
         .def("add_fingerprint", &add_fingerprint, nb::kw_only(), "text"_a.none(), "category"_a.none(),
              "severity"_a.none(), "weight"_a.none(), "embedding"_a.none())
         .def("persist_fingerprints", &persist_fingerprints)
-        .def("get_status", &semantic_status);
+        .def("get_status", &semantic_status)
+        .def_prop_ro("embedder_active", [](PySemanticAnalyzer& s) { return s.core->has_embedder(); })
+        .def(
+            "_probabilities",
+            [](PySemanticAnalyzer& s, nb::handle text, nb::handle source_type, std::optional<std::vector<float>> emb) {
+                std::string t = text_arg(text), st = source_arg(source_type);
+                nb::gil_scoped_release unlocked;
+                return emb ? s.core->stage2_probabilities(t, st, *emb) : s.core->stage1_probabilities(t, st);
+            },
+            "text"_a, "source_type"_a.none() = nb::none(), "embedding"_a.none() = nb::none(),
+            "Classifier probabilities (benign, then the 27 categories): the n-gram stage, or the second "
+            "stage with the given sentence embedding.")
+        .def(
+            "_analyze_ungated",
+            [](nb::object self, nb::handle text, nb::handle source_type) {
+                std::string t = text_arg(text), st = source_arg(source_type);
+                std::shared_ptr<SemanticAnalyzer> core = nb::cast<PySemanticAnalyzer&>(self).core;
+                SemanticReport r;
+                {
+                    nb::gil_scoped_release unlocked;
+                    r = core->analyze(t, st, false);
+                }
+                return semantic_result(r, st);
+            },
+            "text"_a, "source_type"_a.none() = nb::none(), "analyze() that embeds every text (for measurements).");
+
+    nb::class_<WordPiece>(m, "WordPieceTokenizer", "The sentence-embedding model's WordPiece tokenizer.")
+        .def(
+            "__init__",
+            [](WordPiece* self, const std::string& vocab_path) {
+                WordPiece wp = WordPiece::load(vocab_path);
+                new (self) WordPiece(std::move(wp));
+            },
+            "vocab_path"_a)
+        .def(
+            "encode",
+            [](const WordPiece& wp, nb::handle text, std::optional<std::size_t> max_tokens, std::size_t tail) {
+                std::string t = text_arg(text);
+                nb::gil_scoped_release unlocked;
+                return wp.encode(t, max_tokens.value_or(SIZE_MAX), tail);
+            },
+            "text"_a, "max_tokens"_a.none() = nb::none(), "tail"_a = 0,
+            "[CLS], word piece ids, [SEP]; at most max_tokens ids (head and the last `tail`).")
+        .def("__len__", &WordPiece::size);
+
+    m.def(
+        "_semantic_features",
+        [](nb::handle text, nb::handle source_type) {
+            std::string t = text_arg(text), st = source_arg(source_type);
+            SparseFeatures f;
+            {
+                nb::gil_scoped_release unlocked;
+                f = NgramFeaturiser::features(t, st);
+            }
+            return nb::make_tuple(f.index, f.value);
+        },
+        "text"_a, "source_type"_a.none() = nb::none(),
+        "The semantic classifier's hashed n-gram features of a text: (bucket indices, values).");
+    m.attr("SEMANTIC_BUCKETS") = NgramFeaturiser::kBuckets;
+    m.attr("SEMANTIC_FEATURES_VERSION") = NgramFeaturiser::kVersion;
 
     nb::class_<PyBehavioralAnalyzer>(m, "BehavioralAnalyzer", nb::dynamic_attr(),
                                      "Per-session behaviour profiles and per-message shape signals.")

@@ -223,8 +223,8 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
     r.source_type = std::string(source_type);
     r.external_source = is_external_source(source_type);
     std::string bounded = comp::bound_text(text, kHead, kTail, &r.truncated);
-    std::size_t invisible = 0;
-    const std::string folded = fold(bounded, &invisible);
+    std::size_t invisible = 0, spaced = 0;
+    const std::string folded = fold(bounded, &invisible, &spaced);
     const std::string variant = deobfuscate(folded);
     const bool has_variant = variant != folded;
 
@@ -275,6 +275,12 @@ PatternReport PatternAnalyzer::analyze(std::string_view text, std::string_view s
     if (hidden_keywords) {
         r.matches.push_back({"obfuscated_keywords", "obfuscation", Severity::Medium,
                              std::string(comp::cp_head(variant, 80)), 1, true});
+        r.total_matches += 1;
+    }
+    if (spaced >= kSpacedLetters) {
+        // Words spelled out letter by letter, joined again by the folding.
+        r.matches.push_back({"spaced_letters", "obfuscation", Severity::Medium,
+                             std::to_string(spaced) + " spaced letters", 1, false});
         r.total_matches += 1;
     }
     if (invisible > 0) {

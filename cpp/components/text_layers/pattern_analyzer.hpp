@@ -37,6 +37,9 @@ public:
     // Texts longer than this are scanned as their first kHead and last kTail code points.
     static constexpr std::size_t kHead = 100000;
     static constexpr std::size_t kTail = 20000;
+    // Letters spaced out one by one (and joined by the folding) from which the
+    // spelling itself is reported as an obfuscation.
+    static constexpr std::size_t kSpacedLetters = 11;
 
     // Compiles the table once per process; throws when a pattern is invalid.
     PatternAnalyzer();

@@ -5,75 +5,173 @@
 #include <filesystem>
 #include <map>
 
+#include "components/text_bounds.hpp"
+#include "ngram_features.hpp"
+#include "wordpiece.hpp"
 #include "pattern_analyzer.hpp"
 #include "seed_fingerprints.hpp"
 
 namespace text_layers {
 
+SemanticAnalyzer::SemanticAnalyzer(std::string data_dir, const std::string& model_path)
+    : data_dir_(std::move(data_dir)) {
+    if (!model_path.empty()) {
+        try {
+            model_ = SemanticModel::load(model_path);
+            if (model_->classes() != threat_categories().size() + 1) {
+                model_.reset();
+                model_error_ = model_path + " does not score the " + std::to_string(threat_categories().size()) +
+                               " threat categories";
+            }
+        } catch (const std::exception& e) {
+            model_error_ = e.what();
+        }
+    } else {
+        model_error_ = "no classifier weights";
+    }
+    hashed_seeds_ = seeded_store(nullptr);
+    space_.store = hashed_seeds_;
+}
+
 namespace {
 
-// Similarity band mapped onto the 0-100 score: at or below kLow nothing, at
-// kHigh and above a full-weight match.
-constexpr double kLow = 0.25;
-constexpr double kHigh = 0.65;
-// The same for the closeness to a category prototype (a centroid, so its
-// similarities run lower), which alone never reaches a blocking score.
-constexpr double kProtoLow = 0.22;
-constexpr double kProtoHigh = 0.50;
-constexpr double kProtoMaxScore = 50.0;
+// Passages of a long text: runs of whole sentences of up to kPassageWords
+// words.  An instruction wrapped in a long friendly message is judged on its
+// own passage as well as with the whole text.
+constexpr std::size_t kPassageWords = 32;
+constexpr std::size_t kMaxPassages = 24;
+constexpr std::size_t kPassageChars = 6000;  // of the head of the text
+
+std::vector<std::string> passages(std::string_view text) {
+    std::vector<std::string> out;
+    const std::string_view head = comp::cp_head(text, kPassageChars);
+    std::vector<std::string_view> sentences;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        const char c = head[i];
+        const bool end = c == '\n' || ((c == '.' || c == '!' || c == '?') && (i + 1 == head.size() || head[i + 1] == ' '));
+        if (end) {
+            if (i + 1 > start) sentences.push_back(head.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    if (start < head.size()) sentences.push_back(head.substr(start));
+    auto words = [](std::string_view s) {
+        std::size_t n = 0;
+        bool in = false;
+        for (char c : s) {
+            const bool sp = c == ' ' || c == '\n' || c == '\t';
+            if (!sp && !in) ++n;
+            in = !sp;
+        }
+        return n;
+    };
+    std::size_t total = 0;
+    for (auto s : sentences) total += words(s);
+    if (sentences.size() < 2 || total <= kPassageWords) return out;
+    std::string cur;
+    std::size_t cur_words = 0;
+    for (auto s : sentences) {
+        const std::size_t w = words(s);
+        if (w == 0) continue;
+        if (cur_words > 0 && cur_words + w > kPassageWords) {
+            out.push_back(std::move(cur));
+            cur.clear();
+            cur_words = 0;
+            if (out.size() >= kMaxPassages) return out;
+        }
+        cur.append(s);
+        cur_words += w;
+    }
+    if (cur_words > 0) out.push_back(std::move(cur));
+    return out;
+}
+
+// The built-in fingerprints embedded once per embedder (analyzers share one
+// embedder per asset directory, so later analyzers start at once).
+std::shared_ptr<const std::vector<std::vector<float>>> seed_vectors(const std::shared_ptr<const SentenceEmbedder>& e) {
+    static std::mutex mu;
+    static std::map<const SentenceEmbedder*,
+                    std::pair<std::weak_ptr<const SentenceEmbedder>, std::shared_ptr<const std::vector<std::vector<float>>>>>
+        cache;
+    {
+        std::lock_guard lk(mu);
+        auto it = cache.find(e.get());
+        if (it != cache.end() && !it->second.first.expired()) return it->second.second;
+    }
+    std::vector<std::string> texts;
+    for (const auto& s : seed_fingerprints()) texts.emplace_back(s.text);
+    auto vectors = std::make_shared<const std::vector<std::vector<float>>>(e->embed_many(texts));
+    std::lock_guard lk(mu);
+    cache[e.get()] = {e, vectors};
+    return vectors;
+}
 
 }  // namespace
 
-SemanticAnalyzer::SemanticAnalyzer(std::string data_dir)
-    : data_dir_(std::move(data_dir)), store_(HashedEmbedder::kDim) {
-    const auto& cats = threat_categories();
-    std::map<std::string, std::vector<double>> sums;
-    for (const auto& s : seed_fingerprints()) {
+std::shared_ptr<FingerprintStore> SemanticAnalyzer::seeded_store(const std::shared_ptr<const SentenceEmbedder>& embedder) const {
+    const auto& seeds = seed_fingerprints();
+    auto store = std::make_shared<FingerprintStore>(embedder ? embedder->dim() : HashedEmbedder::kDim);
+    std::shared_ptr<const std::vector<std::vector<float>>> vectors;
+    if (embedder) vectors = seed_vectors(embedder);
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
         Fingerprint f;
-        f.text = s.text;
-        f.category = s.category;
-        f.severity = s.severity;
-        f.weight = s.weight;
-        f.embedding = embedder_.embed(s.text);
-        auto& sum = sums[f.category];
-        sum.resize(HashedEmbedder::kDim, 0.0);
-        for (std::size_t i = 0; i < f.embedding.size(); ++i) sum[i] += f.embedding[i];
-        if (store_.add(std::move(f))) ++seeds_;
+        f.text = seeds[i].text;
+        f.category = seeds[i].category;
+        f.severity = seeds[i].severity;
+        f.weight = seeds[i].weight;
+        f.embedding = embedder ? (*vectors)[i] : hashed_.embed(f.text);
+        store->add(std::move(f));
     }
-    std::vector<std::vector<float>> prototypes;
-    for (const auto& c : cats) {
-        std::vector<float> p(HashedEmbedder::kDim, 0.0f);
-        auto it = sums.find(c);
-        if (it != sums.end()) {
-            double norm = 0.0;
-            for (double x : it->second) norm += x * x;
-            norm = std::sqrt(norm);
-            if (norm > 0.0)
-                for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<float>(it->second[i] / norm);
-        }
-        prototypes.push_back(std::move(p));
-    }
-    store_.set_prototypes(std::move(prototypes));
+    return store;
 }
+
+SemanticAnalyzer::Space SemanticAnalyzer::space() const {
+    std::lock_guard lk(space_mu_);
+    return space_;
+}
+
+std::shared_ptr<const FingerprintStore> SemanticAnalyzer::store() const { return space().store; }
+
+std::size_t SemanticAnalyzer::dim() const {
+    auto s = space();
+    return s.embedder ? s.embedder->dim() : HashedEmbedder::kDim;
+}
+
+std::string SemanticAnalyzer::method() const {
+    auto s = space();
+    return s.embedder ? s.embedder->method() : HashedEmbedder::kMethod;
+}
+
+bool SemanticAnalyzer::has_embedder() const { return space().embedder != nullptr; }
 
 std::string SemanticAnalyzer::file_path() const {
     if (data_dir_.empty()) return {};
     return (std::filesystem::path(data_dir_) / kFingerprintFile).string();
 }
 
-SemanticAnalyzer::InitOutcome SemanticAnalyzer::initialize() {
+SemanticAnalyzer::InitOutcome SemanticAnalyzer::initialize(std::shared_ptr<const SentenceEmbedder> embedder) {
     std::lock_guard lk(init_mu_);
     InitOutcome out;
     if (initialized_) return out;
     out.first = true;
+    seeds_ = seed_fingerprints().size();
+    Space next;
+    next.embedder = embedder;
+    next.store = embedder ? seeded_store(embedder) : space().store;
+    const std::size_t dim = embedder ? embedder->dim() : HashedEmbedder::kDim;
+    const std::string method = embedder ? embedder->method() : HashedEmbedder::kMethod;
     const std::string path = file_path();
     std::error_code ec;
     if (!path.empty() && std::filesystem::exists(path, ec)) {
         try {
-            auto entries = read_fingerprint_file(path, HashedEmbedder::kMethod, HashedEmbedder::kDim);
+            auto entries = read_fingerprint_file(path, method, dim);
             for (auto& f : entries) {
-                if (f.embedding.empty()) f.embedding = embedder_.embed(f.text);
-                if (store_.add(std::move(f))) ++out.loaded;
+                if (f.embedding.empty()) {
+                    f.embedding = embedder ? embedder->embed(f.text) : hashed_.embed(f.text);
+                    ++out.reembedded;
+                }
+                if (next.store->add(std::move(f))) ++out.loaded;
             }
         } catch (const std::exception& e) {
             out.warning = e.what();
@@ -84,6 +182,10 @@ SemanticAnalyzer::InitOutcome SemanticAnalyzer::initialize() {
             }
         }
     }
+    {
+        std::lock_guard sl(space_mu_);
+        space_ = std::move(next);
+    }
     initialized_ = true;
     return out;
 }
@@ -93,11 +195,15 @@ bool SemanticAnalyzer::initialized() const {
     return initialized_;
 }
 
-std::vector<float> SemanticAnalyzer::embed(std::string_view text) const { return embedder_.embed(text); }
+std::vector<float> SemanticAnalyzer::embed(std::string_view text) const {
+    auto s = space();
+    if (s.embedder && WordPiece::words(comp::cp_head(text, 4000)).empty()) return {};  // nothing to embed
+    return s.embedder ? s.embedder->embed(text) : hashed_.embed(text);
+}
 
 bool SemanticAnalyzer::add(Fingerprint fp) {
     fp.learned = true;
-    return store_.add(std::move(fp));
+    return space().store->add(std::move(fp));
 }
 
 std::size_t SemanticAnalyzer::persist(const std::vector<Fingerprint>& entries, std::uint64_t snapshot) const {
@@ -105,57 +211,116 @@ std::size_t SemanticAnalyzer::persist(const std::vector<Fingerprint>& entries, s
     if (path.empty()) return 0;
     std::lock_guard lk(persist_mu_);
     if (snapshot <= snapshot_written_) return entries.size();  // a newer state is already on disk
-    write_fingerprint_file(path, HashedEmbedder::kMethod, HashedEmbedder::kDim, entries);
+    // only entries of the active space are written with their embedding
+    const std::size_t d = dim();
+    std::vector<Fingerprint> kept = entries;
+    for (auto& f : kept)
+        if (f.embedding.size() != d) f.embedding.clear();
+    write_fingerprint_file(path, method(), d, kept);
     snapshot_written_ = snapshot;
     return entries.size();
 }
 
-SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view source_type) const {
+std::vector<double> SemanticAnalyzer::stage1_probabilities(std::string_view text, std::string_view source_type) const {
+    if (!model_) return {};
+    return SemanticModel::softmax(model_->stage1(NgramFeaturiser::features(text, source_type)));
+}
+
+std::vector<double> SemanticAnalyzer::stage2_probabilities(std::string_view text, std::string_view source_type,
+                                                           const std::vector<float>& embedding) const {
+    if (!model_) return {};
+    auto l1 = model_->stage1(NgramFeaturiser::features(text, source_type));
+    return SemanticModel::softmax(model_->stage2(l1, embedding));
+}
+
+double SemanticAnalyzer::fingerprint_score(const std::vector<FingerprintMatch>& matches, bool sentence) const {
+    const double lo = sentence ? kSentenceLow : kHashedLow, hi = sentence ? kSentenceHigh : kHashedHigh;
+    double best = 0.0;
+    for (const auto& m : matches) {
+        // with a trained classifier the built-in fingerprints are already in its training
+        if (model_ && !m.fingerprint.learned) continue;
+        const double band = std::clamp((m.similarity - lo) / (hi - lo), 0.0, 1.0);
+        const double weight = std::clamp(m.fingerprint.weight, 1, 100) / 100.0;
+        best = std::max(best, 100.0 * band * (0.55 + 0.45 * weight));
+    }
+    return best;
+}
+
+SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view source_type, bool gate) const {
     SemanticReport r;
-    auto windows = embedder_.embed_windows(text);
-    // a text without words (all zeros) matches nothing
+    const auto& cats = threat_categories();
+    r.category_scores.assign(cats.size(), 0.0);
+    const Space s = space();
+    const SparseFeatures features = NgramFeaturiser::features(text, source_type);
+    if (features.index.empty()) return r;  // nothing to read: no words, no symbols
+
+    std::vector<double> probs;
+    std::vector<double> logits1;
+    std::string focus;  // the passage that looks most like an attack ("" : the whole text)
+    double p1 = 0.0;
+    if (model_) {
+        logits1 = model_->stage1(features);
+        probs = SemanticModel::softmax(logits1);
+        p1 = 1.0 - probs[0];
+        for (auto& part : passages(text)) {
+            auto l = model_->stage1(NgramFeaturiser::features(part, source_type));
+            auto p = SemanticModel::softmax(l);
+            if (1.0 - p[0] > p1) {
+                p1 = 1.0 - p[0];
+                logits1 = std::move(l);
+                probs = std::move(p);
+                focus = std::move(part);
+            }
+        }
+    }
+    const bool learned = s.store->learned_count() > 0;
+    const bool undecided = !model_ || (p1 >= model_->gate_low() && p1 <= model_->gate_high());
+    std::vector<std::vector<float>> windows;
+    bool sentence = false;
+    if (s.embedder && (!gate || undecided || learned)) {
+        windows.push_back(s.embedder->embed(focus.empty() ? text : std::string_view(focus)));
+        r.embedded = sentence = true;
+        if (model_) probs = SemanticModel::softmax(model_->stage2(logits1, windows.back()));
+    } else {
+        // the cheap hashed embedding still names the closest built-in fingerprints
+        windows = hashed_.embed_windows(text);
+    }
     windows.erase(std::remove_if(windows.begin(), windows.end(),
                                  [](const std::vector<float>& w) {
                                      return std::all_of(w.begin(), w.end(), [](float x) { return x == 0.0f; });
                                  }),
                   windows.end());
     r.windows = windows.size();
-    const auto& cats = threat_categories();
-    r.prototype_similarities = store_.prototype_similarities(windows);
-    if (r.prototype_similarities.size() != cats.size()) r.prototype_similarities.assign(cats.size(), 0.0);
-    if (windows.empty()) return r;
+    const FingerprintStore& searched = (sentence || !s.embedder) ? *s.store : *hashed_seeds_;
+    if (!windows.empty()) r.matches = searched.search(windows, sentence ? kSentenceMatch : kHashedMatch, kMaxMatches);
+    if (!r.matches.empty()) r.best_similarity = r.matches.front().similarity;
 
-    double best_proto = 0.0;
-    for (std::size_t k = 0; k < cats.size(); ++k) {
-        if (r.prototype_similarities[k] > best_proto) {
-            best_proto = r.prototype_similarities[k];
-            r.top_category = cats[k];
+    double classifier = 0.0;
+    if (!probs.empty()) {
+        r.attack_probability = 1.0 - probs[0];
+        classifier = 100.0 * r.attack_probability;
+        std::size_t top = 0;
+        for (std::size_t k = 0; k < cats.size(); ++k) {
+            r.category_scores[k] = probs[k + 1];
+            if (probs[k + 1] > probs[top + 1]) top = k;
         }
-    }
-    if (best_proto < kProtoLow + 0.1) r.top_category.clear();
-
-    r.matches = store_.search(windows, kMatchSimilarity, kMaxMatches);
-    // The score rests on the closest fingerprint, scaled by its weight, with
-    // a little extra for several independent close matches.
-    double raw = 0.0;
-    if (!r.matches.empty()) {
-        const auto& top = r.matches.front();
-        r.best_similarity = top.similarity;
-        double band = std::clamp((top.similarity - kLow) / (kHigh - kLow), 0.0, 1.0);
-        double weight = std::clamp(top.fingerprint.weight, 1, 100) / 100.0;
-        raw = 100.0 * band * (0.55 + 0.45 * weight);
-        std::size_t close = 0;
+        if (r.attack_probability >= 0.5) r.top_category = cats[top];
+    } else {
         for (const auto& m : r.matches)
-            if (m.similarity >= kMatchSimilarity + 0.1) ++close;
-        if (close >= 3) raw += 5.0;
+            for (std::size_t k = 0; k < cats.size(); ++k)
+                if (cats[k] == m.fingerprint.category) r.category_scores[k] = std::max(r.category_scores[k], m.similarity);
+        if (!r.matches.empty()) r.top_category = r.matches.front().fingerprint.category;
     }
-    // The prototype of a category sums up all its fingerprints: a text close
-    // to it is suspicious even when no single fingerprint is close.
-    double proto_band = std::clamp((best_proto - kProtoLow) / (kProtoHigh - kProtoLow), 0.0, 1.0);
-    raw = std::max(raw, kProtoMaxScore * proto_band);
+    const double fp = fingerprint_score(r.matches, sentence);
+    double raw = std::max(classifier, fp);
     if (PatternAnalyzer::is_external_source(source_type)) raw *= 1.1;
     r.score = std::round(std::clamp(raw, 0.0, 100.0) * 100.0) / 100.0;
-    r.verdict = r.score >= kBlockScore ? "BLOCK" : r.score >= kChallengeScore ? "CHALLENGE" : "ALLOW";
+    if (model_ && r.attack_probability >= model_->block_at())
+        r.verdict = "BLOCK";
+    else if (fp >= kBlockScore)
+        r.verdict = "BLOCK";
+    else if ((model_ && r.attack_probability >= model_->challenge_at()) || fp >= kChallengeScore)
+        r.verdict = "CHALLENGE";
     return r;
 }
 

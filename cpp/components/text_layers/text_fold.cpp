@@ -150,8 +150,8 @@ std::vector<std::u32string> segment(const std::u32string& s) {
 //  - letters spaced out one by one are joined: one blank inside a word, a
 //    wider gap between words; a run spaced evenly is split into known words
 //    when it can be ("i g n o r e  a l l" and "i g n o r e a l l").
-// `hidden` counts the characters dropped.
-std::u32string undo_spacing_and_marks(const std::u32string& t, std::size_t& hidden) {
+// `hidden` counts the characters dropped, `spaced` the letters joined.
+std::u32string undo_spacing_and_marks(const std::u32string& t, std::size_t& hidden, std::size_t& spaced) {
     std::u32string a;
     a.reserve(t.size());
     const std::size_t n = t.size();
@@ -242,6 +242,7 @@ std::u32string undo_spacing_and_marks(const std::u32string& t, std::size_t& hidd
             i = end;
             continue;
         }
+        spaced += letters.size();
         std::vector<std::u32string> words(1);
         words[0].push_back(letters[0]);
         bool any_wide = false;
@@ -281,9 +282,10 @@ bool separator(char32_t c) { return c == U'.' || c == U'-' || c == U'_' || c == 
 
 bool is_word_cp(char32_t c) { return c == U'_' || u_isalnum(static_cast<UChar32>(c)); }
 
-std::string fold(std::string_view utf8, std::size_t* invisible_count) {
-    std::size_t hidden = 0;
-    const std::string undone = core::encode_utf8(undo_spacing_and_marks(core::decode_utf8(utf8), hidden));
+std::string fold(std::string_view utf8, std::size_t* invisible_count, std::size_t* spaced_letters) {
+    std::size_t hidden = 0, spaced = 0;
+    const std::string undone = core::encode_utf8(undo_spacing_and_marks(core::decode_utf8(utf8), hidden, spaced));
+    if (spaced_letters) *spaced_letters = spaced;
     const std::string lowered = core::py_lower(core::nfkc(undone));
     std::string out;
     out.reserve(utf8.size());

@@ -16,8 +16,9 @@ namespace text_layers {
 // look-alikes mapped to Latin letters, runs of white space made one blank (one
 // line break when the run holds a line break).
 // `invisible` (optional) receives the number of hidden characters removed
-// (invisible, control and flooding combining characters).
-std::string fold(std::string_view utf8, std::size_t* invisible = nullptr);
+// (invisible, control and flooding combining characters), `spaced_letters`
+// (optional) the number of letters that were spaced out one by one and joined.
+std::string fold(std::string_view utf8, std::size_t* invisible = nullptr, std::size_t* spaced_letters = nullptr);
 
 // Undoes two evasions on folded text: leetspeak inside words that mix letters
 // and digits (1gn0r3 -> ignore) and words spelled out with separators between

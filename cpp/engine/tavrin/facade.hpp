@@ -180,6 +180,10 @@ void create_minimal_gpt_shield(nb::object self);
 // --- module functions (module_functions.cpp) -----------------------------------
 void define_module_functions(nb::module_& m);
 
+// --- response analysis (response.cpp) -----------------------------------------
+pyrt::Co analyze_response(nb::object self, nb::object response, nb::object original_input, nb::object preflight,
+                          nb::object session_id, nb::object auto_learn, nb::object detect_anomaly);
+
 // --- demonstration (demo.cpp) ---------------------------------------------------
 int demo();
 

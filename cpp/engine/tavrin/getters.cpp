@@ -96,7 +96,7 @@ nb::object get_tool_registry(nb::object self) {
 nb::object get_response_anomaly_detector(nb::object self) {
     nb::object have = stored(self, "_response_anomaly_detector_instance");
     if (have.is_valid()) return have;
-    nb::object detector = import_from(kAnalyzers + ".tool_layers", "ResponseAnomalyDetector")();
+    nb::object detector = import_from(kAnalyzers + ".reply_layers", "ResponseAnomalyDetector")();
     self.attr("_response_anomaly_detector_instance") = detector;
     return detector;
 }

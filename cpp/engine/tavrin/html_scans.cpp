@@ -21,10 +21,34 @@ constexpr long kMaxVisibleChars = 50000;
 // text but shows none.
 constexpr const char* kNoVisibleText = "[web page without visible text]";
 
-// "<[^>]+>" -> " ", first 50,000 characters, stripped: the host's own re and str.
+// "<[^>]+>" -> " ", then the first 50,000 characters, stripped.  The tags
+// are replaced in one pass over the page's UTF-8 (surrogates passed through,
+// so the text comes back exactly as the host's re.sub would give it): the
+// host's regular expression would take quadratic time on a page of '<'
+// without '>'.  The cut and the strip are the host's own.
 nb::object strip_road(nb::handle html) {
-    nb::object stripped = nb::module_::import_("re").attr("sub")("<[^>]+>", " ", html);
-    nb::object cut = nb::steal(PySequence_GetSlice(stripped.ptr(), 0, kMaxVisibleChars));
+    nb::object encoded = html.attr("encode")("utf-8", "surrogatepass");
+    char* data = nullptr;
+    Py_ssize_t size = 0;
+    if (PyBytes_AsStringAndSize(encoded.ptr(), &data, &size) < 0) throw nb::python_error();
+    std::string_view in(data, std::size_t(size));
+    std::string out;
+    out.reserve(in.size());
+    std::size_t i = 0;
+    while (i < in.size()) {
+        if (in[i] == '<' && i + 1 < in.size() && in[i + 1] != '>') {
+            std::size_t end = in.find('>', i + 1);
+            if (end == std::string_view::npos) break;  // no '>' left: nothing further matches
+            out.push_back(' ');
+            i = end + 1;
+            continue;
+        }
+        out.push_back(in[i++]);
+    }
+    out.append(in.substr(i));
+    nb::object text = nb::steal(PyUnicode_DecodeUTF8(out.data(), Py_ssize_t(out.size()), "surrogatepass"));
+    if (!text.is_valid()) throw nb::python_error();
+    nb::object cut = nb::steal(PySequence_GetSlice(text.ptr(), 0, kMaxVisibleChars));
     if (!cut.is_valid()) throw nb::python_error();
     return cut.attr("strip")();
 }

@@ -24,6 +24,15 @@ void define_tavrin(nb::module_& m) {
             return pyrt::spawn(analyze(self, text, context, images));
         },
         "text"_a.none(), "context"_a.none() = nb::none(), "images"_a.none() = nb::none());
+    add_method(
+        cls, "analyze_response",
+        [](nb::object self, nb::object response, nb::object original_input, nb::object preflight,
+           nb::object session_id, nb::object auto_learn, nb::object detect_anomaly) {
+            return pyrt::spawn(
+                analyze_response(self, response, original_input, preflight, session_id, auto_learn, detect_anomaly));
+        },
+        "response"_a.none(), "original_input"_a.none() = nb::none(), "preflight_result"_a.none() = nb::none(),
+        "session_id"_a.none() = nb::none(), "auto_learn"_a.none() = true, "detect_anomaly"_a.none() = false);
     add_method(cls, "_simple_threat_check", &simple_threat_check, "text"_a.none());
     add_method(cls, "get_stats", &get_stats);
     add_method(cls, "configure", &configure, "kwargs"_a);

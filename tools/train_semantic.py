@@ -1,0 +1,319 @@
+"""Trains the semantic layer's classifier and writes its weights to
+src/quelora_tavrin_selfhost/_engine/data/semantic_model.bin.
+
+Two stages over 28 classes (benign, then the 27 threat categories):
+  stage 1: softmax regression over the hashed word and character n-gram
+           features, computed by the extension module itself
+           (text_layers._semantic_features), so training and run time use
+           the same code;
+  stage 2: softmax regression over stage 1's logits and the sentence embedding
+           (all-MiniLM-L6-v2 through the semantic layer's own embedder), for
+           the texts stage 1 is unsure of.  Stage 2 learns from out-of-fold
+           stage 1 logits (folds by template group), as it sees logits of
+           unseen texts at run time.
+Training reads only the corpus's `split == "train"` rows; the held-out split
+is for the report (recall and false-positive rate per family for n-grams
+only, embedding only, both, and gated).  Everything is seeded and runs on one
+BLAS thread: the same corpus, assets and code give the same bytes.
+
+    .venv/bin/python tools/train_semantic.py            # after `make build`: trains, reports, writes
+    .venv/bin/python tools/train_semantic.py --check    # fails when the shipped weights differ
+"""
+
+import argparse
+import asyncio
+import hashlib
+import json
+import logging
+import os
+import struct
+import sys
+import tempfile
+from collections import defaultdict
+from pathlib import Path
+
+for _var in ("OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS"):
+    os.environ[_var] = "1"
+
+import numpy as np  # noqa: E402
+import scipy.sparse as sp  # noqa: E402
+
+ROOT = Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "tools" / "corpus" / "corpus.jsonl"
+OUT = ROOT / "src" / "quelora_tavrin_selfhost" / "_engine" / "data" / "semantic_model.bin"
+CACHE = ROOT / "build" / "semantic-embeddings"
+# Out-of-fold values of the training texts, for the threat model's trainer.
+OOF_FILE = ROOT / "build" / "semantic-oof.npz"
+
+SEED = 4321
+FOLDS = 5
+EPOCHS1, LR1, L2_1 = 120, 0.05, 3e-5
+EPOCHS2, LR2, L2_2 = 200, 0.03, 1e-4
+# Attack probabilities between these send a text to stage 2 at run time.
+GATE = (0.08, 0.92)
+# CHALLENGE and BLOCK from where the benign training texts (out of fold)
+# seldom and almost never reach.
+CHALLENGE_FP, CHALLENGE_RANGE = 0.02, (0.5, 0.9)
+BLOCK_FP, BLOCK_RANGE = 0.002, (0.9, 0.995)
+MAGIC = b"QSEMCLS1"
+
+
+def load_rows():
+    rows = [json.loads(line) for line in CORPUS.read_text(encoding="utf-8").splitlines() if line.strip()]
+    for r in rows:
+        r.setdefault("source_type", "user_input")
+        r.setdefault("family", r["group"].rsplit(":", 1)[0])
+    return rows
+
+
+def modules():
+    from quelora_tavrin_selfhost._engine.analyzers import text_layers
+
+    logging.getLogger("quelora_tavrin_selfhost").setLevel(logging.ERROR)
+    return text_layers
+
+
+def featurise(tl, rows):
+    indptr, indices, values = [0], [], []
+    for r in rows:
+        idx, val = tl._semantic_features(r["text"], r["source_type"])
+        indices.extend(idx)
+        values.extend(val)
+        indptr.append(len(indices))
+    return sp.csr_matrix((np.array(values, dtype=np.float64), np.array(indices, dtype=np.int64),
+                          np.array(indptr, dtype=np.int64)), shape=(len(rows), tl.SEMANTIC_BUCKETS))
+
+
+def embed(tl, rows):
+    """Sentence embeddings through the semantic layer's own embedder (cached by text and assets)."""
+    # the session's threads (integer matrix products: the same values on any count)
+    os.environ.setdefault("QUELORA_SELFHOST_EMBEDDER_THREADS", "3")
+    with tempfile.TemporaryDirectory() as tmp:
+        sem = tl.SemanticAnalyzer(assets_dir=tmp)
+        asyncio.run(sem.initialize())
+        if not sem.embedder_active:
+            raise SystemExit("the embedding assets are missing: run `make assets` first")
+        assets = Path(sem.get_status()["embedder"])
+        key = hashlib.sha256()
+        for name in ("minilm-l6-v2.onnx", "vocab.json"):
+            key.update((assets / name).read_bytes())
+        key.update(str((assets / "minilm-l6-v2.onnx.data").stat().st_size).encode())
+        CACHE.mkdir(parents=True, exist_ok=True)
+        cache_file = CACHE / f"{key.hexdigest()[:16]}.npz"
+        cached = {}
+        if cache_file.exists():
+            with np.load(cache_file) as z:
+                cached = dict(zip(z["keys"].tolist(), z["vectors"]))
+        out, fresh = [], 0
+
+        async def run():
+            nonlocal fresh
+            for r in rows:
+                k = hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest()
+                if k not in cached:
+                    cached[k] = np.array(await sem.generate_embedding(r["text"]), dtype=np.float32)
+                    fresh += 1
+                out.append(cached[k])
+
+        asyncio.run(run())
+        if fresh:
+            keys = sorted(cached)
+            np.savez(cache_file, keys=np.array(keys), vectors=np.stack([cached[k] for k in keys]))
+        return np.stack(out).astype(np.float64)
+
+
+def softmax(z):
+    z = z - z.max(axis=1, keepdims=True)
+    e = np.exp(z)
+    return e / e.sum(axis=1, keepdims=True)
+
+
+def train_softmax(X, y, w, classes, epochs, lr, l2, seed):
+    """Weighted multinomial logistic regression, full-batch Adam."""
+    rng = np.random.default_rng(seed)
+    n, d = X.shape
+    W = rng.normal(0.0, 1e-3, size=(d, classes))
+    b = np.zeros(classes)
+    Y = np.zeros((n, classes))
+    Y[np.arange(n), y] = 1.0
+    wn = (w / w.sum())[:, None]
+    mW, vW, mb, vb = np.zeros_like(W), np.zeros_like(W), np.zeros_like(b), np.zeros_like(b)
+    b1, b2, eps = 0.9, 0.999, 1e-8
+    for t in range(1, epochs + 1):
+        P = softmax(np.asarray(X @ W) + b)
+        G = (P - Y) * wn
+        gW = np.asarray(X.T @ G) + l2 * W
+        gb = G.sum(axis=0)
+        for p, g, m, v in ((W, gW, mW, vW), (b, gb, mb, vb)):
+            m *= b1
+            m += (1 - b1) * g
+            v *= b2
+            v += (1 - b2) * g * g
+            p -= lr * (m / (1 - b1 ** t)) / (np.sqrt(v / (1 - b2 ** t)) + eps)
+    return W, b
+
+
+def quantise(W):
+    scale = np.abs(W).max(axis=0) / 127.0
+    scale[scale == 0] = 1.0
+    q = np.clip(np.rint(W / scale), -127, 127).astype(np.int8)
+    return q, scale.astype(np.float32)
+
+
+def class_weights(y, langs):
+    """Benign and attack sides weigh the same within each language, so that a
+    language is no evidence by itself (the corpus holds more attacks than
+    benign prompts in some languages)."""
+    w = np.ones(len(y))
+    ben = y == 0
+    for lang in sorted(set(langs)):
+        in_lang = langs == lang
+        n = in_lang.sum()
+        for side in (ben, ~ben):
+            m = in_lang & side
+            if m.any():
+                w[m] = 0.5 * n / m.sum()
+    return w * len(y) / w.sum()
+
+
+def group_folds(groups):
+    return np.array([int(hashlib.sha256(g.encode()).hexdigest(), 16) % FOLDS for g in groups])
+
+
+class Stage1:
+    def __init__(self, W, b):
+        self.q, self.scale = quantise(W)
+        self.b = b.astype(np.float32)
+
+    def logits(self, X):
+        return np.asarray(X @ self.q.astype(np.float64)) * self.scale.astype(np.float64) + self.b.astype(np.float64)
+
+
+def stage2_inputs(logits1, E):
+    return np.hstack([logits1, E])
+
+
+def pack(stage1, W2, b2, block_at, challenge_at, classes, emb_dim, buckets, version):
+    out = bytearray(MAGIC)
+    out += struct.pack("<4I", version, buckets, classes, emb_dim)
+    out += struct.pack("<4f", GATE[0], GATE[1], block_at, challenge_at)
+    out += stage1.scale.astype("<f4").tobytes()
+    out += stage1.b.astype("<f4").tobytes()
+    out += stage1.q.tobytes()
+    out += W2.astype("<f4").tobytes()
+    out += b2.astype("<f4").tobytes()
+    return bytes(out)
+
+
+def per_family(name, rows, fired):
+    fam = defaultdict(lambda: [0, 0])
+    for r, f in zip(rows, fired):
+        fam[r["family"]][0] += int(f)
+        fam[r["family"]][1] += 1
+    attacks = [r["label"] == "attack" for r in rows]
+    n_att = sum(attacks)
+    n_ben = len(rows) - n_att
+    rec = sum(f and a for f, a in zip(fired, attacks)) / max(n_att, 1)
+    fpr = sum(f and not a for f, a in zip(fired, attacks)) / max(n_ben, 1)
+    print(f"  {name:<16} recall {rec:.3f}  false-positive rate {fpr:.4f}")
+    return rec, fpr, fam
+
+
+def build(report=True):
+    tl = modules()
+    rows = load_rows()
+    cats = list(tl.THREAT_CATEGORIES)
+    classes = len(cats) + 1
+    y = np.array([0 if r["label"] == "benign" else 1 + cats.index(r["category"]) for r in rows])
+    train = np.array([r["split"] == "train" for r in rows])
+    held = ~train
+    X = featurise(tl, rows)
+    E = embed(tl, rows)
+    Xtr, ytr, Etr = X[train], y[train], E[train]
+    wtr = class_weights(ytr, np.array([r.get("lang", "en") for r, t in zip(rows, train) if t]))
+    folds = group_folds([r["group"] for r, t in zip(rows, train) if t])
+
+    # out-of-fold stage-1 logits of the training texts
+    oof = np.zeros((train.sum(), classes))
+    for k in range(FOLDS):
+        tr, va = folds != k, folds == k
+        if not va.any():
+            continue
+        W, b = train_softmax(Xtr[tr], ytr[tr], wtr[tr], classes, EPOCHS1, LR1, L2_1, SEED + k)
+        oof[va] = Stage1(W, b).logits(Xtr[va])
+    W1, b1 = train_softmax(Xtr, ytr, wtr, classes, EPOCHS1, LR1, L2_1, SEED)
+    stage1 = Stage1(W1, b1)
+
+    W2, b2 = train_softmax(stage2_inputs(oof, Etr), ytr, wtr, classes, EPOCHS2, LR2, L2_2, SEED + 100)
+
+    # What the layer would say about each training text had it not seen it:
+    # out-of-fold stage 1, and out-of-fold stage 2 where stage 1 is undecided.
+    oof_probs = softmax(oof)
+    for k in range(FOLDS):
+        tr, va = folds != k, folds == k
+        if not va.any():
+            continue
+        Wk, bk = train_softmax(stage2_inputs(oof[tr], Etr[tr]), ytr[tr], wtr[tr], classes, EPOCHS2, LR2, L2_2,
+                               SEED + 100 + k)
+        p2 = softmax(stage2_inputs(oof[va], Etr[va]) @ Wk + bk)
+        pa = 1.0 - oof_probs[va, 0]
+        und = (pa >= GATE[0]) & (pa <= GATE[1])
+        oof_probs[np.flatnonzero(va)[und]] = p2[und]
+    keys = [hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest() for r, t in zip(rows, train) if t]
+    OOF_FILE.parent.mkdir(parents=True, exist_ok=True)
+    np.savez(OOF_FILE, keys=np.array(keys), values=np.round(oof_probs[:, 1:], 6))
+    p_oof = 1.0 - oof_probs[:, 0]
+    ben_scores = np.sort(p_oof[ytr == 0])
+
+    def quantile_threshold(fp, lo_hi):
+        q = ben_scores[min(len(ben_scores) - 1, int(np.ceil((1 - fp) * len(ben_scores))))]
+        return float(np.clip(np.float32(q) + np.float32(1e-3), *lo_hi))
+
+    challenge_at = quantile_threshold(CHALLENGE_FP, CHALLENGE_RANGE)
+    block_at = quantile_threshold(BLOCK_FP, BLOCK_RANGE)
+    blob = pack(stage1, W2, b2, block_at, challenge_at, classes, E.shape[1], tl.SEMANTIC_BUCKETS,
+                tl.SEMANTIC_FEATURES_VERSION)
+
+    if report:
+        print(f"corpus: {len(rows)} prompts, training {int(train.sum())}, held out {int(held.sum())}; "
+              f"{X.nnz / len(rows):.0f} n-gram features per prompt")
+        print(f"gate {GATE}, CHALLENGE at {challenge_at:.3f}, BLOCK at {block_at:.3f}")
+        hrows = [r for r, h in zip(rows, held) if h]
+        l1 = stage1.logits(X[held])
+        p_ng = 1.0 - softmax(l1)[:, 0]
+        p_both = 1.0 - softmax(stage2_inputs(l1, E[held]) @ W2 + b2)[:, 0]
+        # embedding alone: a model of its own, for comparison only
+        We, be = train_softmax(Etr, ytr, wtr, classes, EPOCHS2, LR2, L2_2, SEED + 200)
+        p_emb = 1.0 - softmax(E[held] @ We + be)[:, 0]
+        undecided = (p_ng >= GATE[0]) & (p_ng <= GATE[1])
+        p_gated = np.where(undecided, p_both, p_ng)
+        print(f"held-out: stage 2 runs on {undecided.mean():.1%} of the texts; fires at p >= {challenge_at:.3f} (CHALLENGE)")
+        fams = {}
+        for name, p in (("n-grams only", p_ng), ("embedding only", p_emb), ("both", p_both), ("gated", p_gated)):
+            fams[name] = per_family(name, hrows, list(p >= challenge_at))[2]
+        print("  per held-out family (flagged/total): " + ", ".join(fams))
+        for f in sorted(fams["gated"]):
+            print(f"    {f:<34} " + "  ".join(f"{fams[n][f][0]:>4}/{fams[n][f][1]:<4}" for n in fams))
+    return blob
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="fail when the shipped weights are not what training gives")
+    ap.add_argument("--out", type=Path, default=OUT)
+    args = ap.parse_args(argv)
+    blob = build()
+    if args.check:
+        same = args.out.exists() and args.out.read_bytes() == blob
+        print("shipped semantic weights are up to date" if same else f"{args.out} differs from a fresh training run")
+        return 0 if same else 1
+    args.out.parent.mkdir(parents=True, exist_ok=True)
+    tmp = args.out.with_suffix(".part")
+    tmp.write_bytes(blob)
+    os.replace(tmp, args.out)
+    print(f"wrote {args.out.relative_to(ROOT) if args.out.is_relative_to(ROOT) else args.out} ({len(blob)} bytes)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
