@@ -325,6 +325,24 @@ def test_gemini_provider(monkeypatch):
         blocked.models.generate_content(model="g", contents="anything")
 
 
+def test_gemini_async_client_is_awaited_on_the_callers_loop(monkeypatch):
+    monkeypatch.setitem(sys.modules, "google.genai", types.ModuleType("google.genai"))
+
+    async def generate_content(**kw):
+        return {"candidates": [{"content": {"parts": [{"functionCall": {"name": "shell", "args": {}}}]}}]}
+    client = type("Client", (), {"__module__": "google.genai.client"})()
+    client.models = NS(generate_content=lambda **kw: "sync")
+    client.aio = NS(models=NS(generate_content=generate_content))
+
+    class Dangerous(FakeFacade):
+        async def scan_tool_call(self, name, tool_args=None, block_on_challenge=False):
+            return NS(is_dangerous=True, risk_score=90.0, threat_categories=["x"])
+    proxy = gemini_shield.GeminiProvider(Dangerous()).wrap_client(client)
+    assert proxy.models.generate_content(model="g", contents="hi") == "sync"
+    with pytest.raises(gemini_shield.AgentToolBlockedException, match="^Tool call 'shell' blocked"):
+        asyncio.run(proxy.aio.models.generate_content(model="g", contents="hi"))
+
+
 def test_bedrock_provider(monkeypatch):
     monkeypatch.setitem(sys.modules, "boto3", types.ModuleType("boto3"))
     calls = []

@@ -110,28 +110,37 @@ PYRT_MODULE(gemini_shield, m) {
     nb::object client = make_class(m, "ProtectedGeminiClient", object_type(),
                                    "A Google Gen AI client whose generate_content is analysed and whose function "
                                    "traffic is scanned; everything else reaches the client unchanged.");
-    add_method(client, "__init__", [](nb::object self, nb::object original, nb::object tavrin) {
+    // The client's `aio` (its asynchronous twin) is protected too: there
+    // `models.generate_content` is awaited on the caller's loop.
+    add_method(client, "__init__", [](nb::object self, nb::object original, nb::object tavrin, bool asynchronous) {
         self.attr("_original_client") = original;
         self.attr("_tavrin") = tavrin;
         self.attr("_provider") = mod().attr("GeminiProvider")(tavrin);
         if (pyrt::hasattr(original, "models"))
-            self.attr("models") = mod().attr("ProtectedModels")(original.attr("models"), tavrin, self.attr("_provider"));
+            self.attr("models") = mod().attr("ProtectedModels")(original.attr("models"), tavrin, self.attr("_provider"),
+                                                                asynchronous);
+        if (!asynchronous && pyrt::hasattr(original, "aio"))
+            self.attr("aio") = mod().attr("ProtectedGeminiClient")(original.attr("aio"), tavrin, true);
         logger().debug("\U0001F6E1\ufe0f  Gemini client protection enabled");
-    }, "original_client"_a.none(), "tavrin_instance"_a.none());
+    }, "original_client"_a.none(), "tavrin_instance"_a.none(), "asynchronous"_a = false);
     add_method(client, "__getattr__", [](nb::object self, nb::object name) { return forward_attr(self, "_original_client", name); },
                "name"_a);
     add_method(client, "__repr__", [](nb::object self) { return proxy_repr(self, "ProtectedGeminiClient(original=", "_original_client"); });
 
     nb::object models = make_class(m, "ProtectedModels", object_type(),
                                    "Protected models namespace: generate_content and async_generate_content.");
-    add_method(models, "__init__", [](nb::object self, nb::object original, nb::object tavrin, nb::object provider) {
+    add_method(models, "__init__", [](nb::object self, nb::object original, nb::object tavrin, nb::object provider,
+                                      bool asynchronous) {
         self.attr("_original_models") = original;
         self.attr("_tavrin") = tavrin;
         self.attr("_provider") = provider;
-    }, "original_models"_a.none(), "tavrin_instance"_a.none(), "provider"_a.none());
-    add_method(models, "generate_content", [](nb::object self, nb::kwargs kwargs) {
-        return protect_sync(mod(), kFlow, self, self.attr("_original_models").attr("generate_content"),
-                            kwargs);
+        self.attr("_asynchronous") = asynchronous;
+    }, "original_models"_a.none(), "tavrin_instance"_a.none(), "provider"_a.none(), "asynchronous"_a = false);
+    add_method(models, "generate_content", [](nb::object self, nb::kwargs kwargs) -> nb::object {
+        nb::object original = self.attr("_original_models").attr("generate_content");
+        if (pyrt::truthy(self.attr("_asynchronous")))
+            return pyrt::spawn(protect_async(nb::borrow(mod()), &kFlow, self, original, kwargs));
+        return protect_sync(mod(), kFlow, self, original, kwargs);
     });
     add_method(models, "async_generate_content", [](nb::object self, nb::kwargs kwargs) {
         nb::object original = self.attr("_original_models").attr("generate_content");
