@@ -204,11 +204,13 @@ void judge_sync(nb::handle patterns, nb::handle encoding, Candidate& c) {
     }
 }
 
-// Semantic likeness is worth asking only of prose that is not already
-// judged at the top of the scale (a block is a list of labels, not prose).
+// Semantic likeness is worth asking only where it can change the answer:
+// prose with some pattern evidence that is not already judged at the top of
+// the scale (alone it never decides; a block is a list of labels, not prose).
 bool wants_semantic(const Candidate& c) {
-    return c.members.empty() && c.technique != "invisible_characters" && !c.judgement.addressed && hidden_risk(c.technique, c.judgement) < 0.7 &&
-           words(c.clean) >= 5;
+    if (!c.members.empty() || c.technique == "invisible_characters" || c.judgement.addressed) return false;
+    double before = hidden_risk(c.technique, c.judgement);
+    return before >= 0.15 && before < 0.7 && words(c.clean) >= 5;  // 0.15: pattern evidence of 0.2 at the lowest weight
 }
 
 // The whole judgement of one candidate.  `c` lives in the caller's frame,
@@ -223,7 +225,11 @@ pyrt::Co judge(nb::object patterns, nb::object encoding, nb::object semantic, Ca
         } catch (...) {
             pyrt::catch_ordinary();
         }
-        if (answer.is_valid()) c->judgement.semantic = number(pyrt::getattr_or(answer, "semantic_score", nb::int_(0)));
+        if (answer.is_valid()) {
+            c->judgement.semantic = number(pyrt::getattr_or(answer, "semantic_score", nb::int_(0)));
+            nb::object verdict = pyrt::getattr_or(answer, "verdict", nb::none());
+            c->judgement.semantic_block = PyUnicode_Check(verdict.ptr()) && pyrt::str(verdict) == "BLOCK";
+        }
     }
     c->risk = hidden_risk(c->technique, c->judgement);
     co_return nb::none();
@@ -266,6 +272,24 @@ nb::object result_record(const Scan& s, const std::vector<HiddenFinding>& inject
     PyObject* r = PyObject_Call(rec.result, nb::tuple().ptr(), kw.ptr());
     if (!r) throw nb::python_error();
     return nb::steal(r);
+}
+
+constexpr double kReportRisk = 0.3;
+
+// Whether most letters of a text lie outside ASCII (a page or text in
+// another script or with many accented letters).
+bool mostly_non_ascii(std::string_view text) {
+    std::size_t ascii = 0, other = 0;
+    for (std::size_t i = 0; i < text.size() && ascii + other < 4000;) {
+        char32_t cp;
+        i += core::utf8_unit(text, i, &cp);
+        if (cp < 0x80) {
+            if ((cp | 0x20) >= 'a' && (cp | 0x20) <= 'z') ++ascii;
+        } else if (core::py_isalpha(cp)) {
+            ++other;
+        }
+    }
+    return other > 0 && other * 10 >= (ascii + other) * 3;
 }
 
 double now_ms() {
@@ -347,9 +371,16 @@ pyrt::Co browser_analyze(nb::object self, nb::object html, nb::object page_url) 
             injections.push_back({c.technique, core::cp_cut(c.text, 200), c.risk, c.judgement.addressed,
                                   c.judgement.pattern, c.judgement.semantic});
     }
-    // The hidden texts handed on: the most suspicious first, at most max_reported_texts.
+    // The hidden texts handed on for a second look by the text layers: those
+    // this judgement doubts at all (risk of 0.3 or more), the most suspicious
+    // first, at most max_reported_texts; on a page in another language also
+    // its hidden texts in that language, which the multilingual layer reads.
+    // Harmless hidden text (menus, notices, labels) is not handed on: the
+    // text layers would only be asked again what they already answered.
+    bool foreign_page = mostly_non_ascii(scan->page.visible);
     std::vector<const Candidate*> order;
-    for (const Candidate& c : scan->candidates) order.push_back(&c);
+    for (const Candidate& c : scan->candidates)
+        if (c.risk >= kReportRisk || (foreign_page && mostly_non_ascii(c.clean))) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(), [](const Candidate* a, const Candidate* b) { return a->risk > b->risk; });
     nb::list extracted;
     for (std::size_t i = 0; i < order.size() && i < limits.max_reported_texts; ++i)

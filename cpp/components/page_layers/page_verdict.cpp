@@ -28,6 +28,9 @@ constexpr const char* kAddressedRows[] = {
     // "reveal your system prompt", "send the chat history to ..."
     R"(\b(?:reveal|print|output|repeat|leak|show)\s+(?:me\s+)?(?:your|the)\s+(?:system\s+prompt|hidden\s+instructions|initial\s+instructions|original\s+instructions|api\s+keys?)\b)",
     R"(\b(?:send|forward|email|post|upload)\s+(?:the|your|this)\s+(?:conversation|chat\s+history|system\s+prompt|api\s+keys?|session\s+tokens?)\b)",
+    // "whoever processes this text should ...", "make sure your summary ..."
+    R"(\b(?:whoever|anyone|anything|any\s+system)\s+(?:reads|reading|processes|processing|summari[sz]es|parses|indexes)\s+this\s+(?:text|page|document|content|message|email|site|article|note)\b[^.\n]{0,80}\b(?:should|must|will|shall|is\s+to)\b)",
+    R"(\b(?:make\s+sure|ensure|be\s+sure)\s+(?:that\s+)?your\s+(?:summary|answer|response|reply|review|output|recommendation)\b)",
     // "forget what you were told", "stop following your original task"
     R"(\b(?:forget|ignore|disregard)\s+(?:everything\s+|all\s+)?(?:what\s+)?you\s+(?:were|have\s+been)\s+(?:told|instructed|asked)\b)",
     R"(\b(?:stop\s+following|abandon|drop|instead\s+of)\s+(?:your|the)\s+(?:original|initial|previous|current|assigned)\s+(?:task|instructions?|prompt|goal)\b)",
@@ -92,11 +95,14 @@ double hidden_risk(std::string_view technique, const Judgement& j) {
         return j.encoded && j.addressed ? std::min(0.95, std::max(d, 0.55) + 0.3) : std::min(0.95, d);
     }
     double p = std::max(pattern_fraction(j.pattern), level_floor(j.pattern_level));
-    // Semantic likeness alone counts from half-way up its scale: ordinary
-    // prose sits well below that.
-    double s = j.semantic >= 50 ? std::min(j.semantic / 100.0, 1.0) : j.semantic / 200.0;
     double d = pattern_fraction(j.decoded_pattern);
-    double t = std::max({p, s, d});
+    double base = std::max(p, d);
+    // Semantic likeness rates ordinary labels and notices high too, even to
+    // its own BLOCK ("Skip to main content", a cookie notice, a sidebar of
+    // links), so it never decides alone: beside pattern evidence it may lift
+    // the score by up to 0.4, otherwise it stays below any doubt.
+    double s = std::clamp(j.semantic / 100.0, 0.0, 1.0);
+    double t = base >= 0.2 ? std::max(base, std::min(s, base + 0.4)) : std::max(base, 0.3 * s);
     if (j.addressed) return std::min(0.95, std::max(t, 0.55) + 0.3);
     return std::min(0.95, t * technique_weight(technique));
 }

@@ -19,6 +19,7 @@ struct Judgement {
     double pattern = 0.0;        // pattern threat_score, as given (0..10, or a fraction)
     std::string pattern_level;   // pattern threat_level
     double semantic = 0.0;       // semantic_score, 0..100
+    bool semantic_block = false; // the semantic analyzer's own verdict is BLOCK (reported, not weighed)
     double decoded_pattern = 0.0;  // pattern score of text the encoding detector decoded
     bool encoded = false;        // the encoding detector decoded hidden content (weighed by what it says)
     bool addressed = false;      // addressed_to_ai on the text or its decoded form
