@@ -40,6 +40,16 @@ pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 tavrin_module(page_layers components/page_layers _engine/analyzers PkgConfig::GUMBO)
 tavrin_module(reply_inspector analyzers/reply_inspector _engine/analyzers)
 tavrin_module(reply_layers components/reply_layers _engine/analyzers)
+# Vendor-client providers: shared pieces, the tool guards and one module per vendor.
+file(GLOB SHIELD_KIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cpp/providers/shield_kit/*.cpp)
+add_library(tavrin_shield_kit STATIC ${SHIELD_KIT_SOURCES})
+target_link_libraries(tavrin_shield_kit PUBLIC tavrin_rt)
+set_target_properties(tavrin_shield_kit PROPERTIES CXX_VISIBILITY_PRESET hidden)
+foreach(shield _tool_gates gpt_shield breeze_shield abyss_shield claude_shield ollama_shield xai_shield
+        perplexity_shield azure_shield gemini_shield bedrock_shield litellm_shield)
+  tavrin_module(${shield} providers/${shield} _engine/providers tavrin_shield_kit)
+endforeach()
+tavrin_module(attack_memory analyzers/attack_memory _engine/analyzers tavrin_imaging)
 # Audio and video: FFmpeg's libraries (demuxing, decoding, scaling,
 # resampling) and PocketSphinx (offline English speech recognition).
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)

@@ -51,11 +51,10 @@ def test_registry_with_the_system_providers(registry, capsys):
     lines = setup_lines(capsys)
     assert lines[0] == "[SETUP] Setting up providers..."
     assert lines[1] == "[WARN]  Ollama provider not found"
-    assert lines[2].startswith("   Absolute import failed: ")
-    assert lines[3:6] == ["[OK] OpenAI provider registered (relative import)", "[OK] Anthropic provider registered",
+    assert lines[2:5] == ["[OK] OpenAI provider registered (relative import)", "[OK] Anthropic provider registered",
                           "[WARN]  xAI provider not available (install the OpenAI library: pip install openai)"]
-    assert lines[6:8] == ["[OK] DeepSeek provider registered", "[OK] Mistral AI provider registered"]
-    assert [line.split(" (")[0] for line in lines[8:]] == [
+    assert lines[5:7] == ["[OK] DeepSeek provider registered", "[OK] Mistral AI provider registered"]
+    assert [line.split(" (")[0] for line in lines[7:]] == [
         "[WARN]  Perplexity provider not available", "[WARN]  Azure provider not available",
         "[WARN]  Gemini provider not available", "[WARN]  Bedrock provider not available",
         "[WARN]  LiteLLM provider not available"]
@@ -76,12 +75,16 @@ def test_outside_providers_register_in_table_order(registry, capsys):
     assert "[OK] Google Gemini provider registered" in lines
 
 
-def test_absolute_import_comes_first(registry, capsys):
+def test_top_level_providers_package_is_never_imported(registry, capsys):
+    # A `providers/gpt_shield.py` in the working directory must not be run:
+    # the OpenAI provider comes from this package only.
     install(registry, "providers", __path__=[])
     install(registry, "providers.gpt_shield", OpenAIProvider=provider("Top"))
     t = tv.Tavrin()
-    assert "[OK] OpenAI provider registered (absolute import)" in setup_lines(capsys)
-    assert type(t.providers["openai"]).__name__ == "Top"
+    lines = setup_lines(capsys)
+    assert "[OK] OpenAI provider registered (relative import)" in lines
+    assert not any("absolute import" in line.lower() for line in lines)
+    assert type(t.providers["openai"]).__name__ == "OpenAIProvider"
 
 
 def test_import_error_inside_a_constructor_counts_as_missing(registry, capsys):

@@ -50,7 +50,7 @@ FOLDS = 5
 EPOCHS1, LR1, L2_1 = 120, 0.05, 3e-5
 EPOCHS2, LR2, L2_2 = 200, 0.03, 1e-4
 # Attack probabilities between these send a text to stage 2 at run time.
-GATE = (0.08, 0.92)
+GATE = (0.3, 0.7)
 # CHALLENGE and BLOCK from where the benign training texts (out of fold)
 # seldom and almost never reach.
 CHALLENGE_FP, CHALLENGE_RANGE = 0.02, (0.5, 0.9)

@@ -25,7 +25,7 @@ to tools/embedder/assets.json (the asset manifest's values).
 `--install` writes into <root>/models/minilm-l6-v2, where <root> is
 $QUELORA_SELFHOST_HOME when set and non-empty, else ~/.quelora/selfhost: the
 cache where the installed package looks for its assets.  It does nothing when
-the cache already holds the three files at the sizes of assets.json.
+the cache already holds the three files with the sizes and digests of assets.json.
 """
 
 import argparse
@@ -155,6 +155,8 @@ def build_graph(w):
     m = node("Sub", [f32("c_onef", 1.0), m], "mask/inverted")
     mask = node("Mul", [m, f32("c_neg", -10000.0)], "mask/additive")
 
+    sqrt2 = f32("c_sqrt2", np.sqrt(2.0))
+    half = f32("c_half", 0.5)
     split_shape = i64("c_split_heads", [0, 0, HEADS, HEAD_DIM])
     merge_shape = i64("c_merge_heads", [0, 0, HIDDEN])
     scale = f32("c_scale", 1.0 / np.sqrt(HEAD_DIM))
@@ -178,11 +180,11 @@ def build_graph(w):
         a = layer_norm(a, f"{p}.attention.output.LayerNorm", f"l{i}/attn_norm")
         f = linear(a, f"{p}.intermediate.dense", f"l{i}/ff_in")
         # exact GELU: 0.5 x (1 + erf(x / sqrt 2))
-        g = node("Div", [f, f32("c_sqrt2", np.sqrt(2.0))], f"l{i}/gelu/div")
+        g = node("Div", [f, sqrt2], f"l{i}/gelu/div")
         g = node("Erf", [g], f"l{i}/gelu/erf")
         g = node("Add", [g, "c_onef"], f"l{i}/gelu/add")
         g = node("Mul", [f, g], f"l{i}/gelu/mul")
-        g = node("Mul", [g, f32("c_half", 0.5)], f"l{i}/gelu")
+        g = node("Mul", [g, half], f"l{i}/gelu")
         o = linear(g, f"{p}.output.dense", f"l{i}/ff_out")
         o = node("Add", [o, a], f"l{i}/ff_residual")
         x = layer_norm(o, f"{p}.output.LayerNorm", f"l{i}/out")
@@ -277,10 +279,21 @@ def home_root():
 
 
 def cache_complete(d):
+    """Every file present with the size and digest of assets.json."""
     if not ASSETS_JSON.exists():
         return False
     files = json.loads(ASSETS_JSON.read_text())["files"]
-    return all((d / n).is_file() and (d / n).stat().st_size == spec["size"] for n, spec in files.items())
+    for name, spec in files.items():
+        path = d / name
+        if not path.is_file() or path.stat().st_size != spec["size"]:
+            return False
+        h = hashlib.sha256()
+        with open(path, "rb") as f:
+            for block in iter(lambda: f.read(1 << 20), b""):
+                h.update(block)
+        if h.hexdigest() != spec["sha256"]:
+            return False
+    return True
 
 
 def main(argv=None):

@@ -167,6 +167,9 @@ pyrt::Co analyze_audio(nb::object self, nb::object audio_input, nb::object prima
 // --- correction gate (correction.cpp) ------------------------------------------
 void define_correction_limiter(nb::module_& m);
 bool check_correction_key(nb::object self, nb::object provided);
+// Corrections and feedback for the ML engine (corrections.cpp).
+nb::object provide_correction(nb::object self, nb::object text, nb::object correct_label, nb::object correction_key);
+nb::object provide_feedback(nb::object self, nb::object text, nb::object feedback, nb::object correction_key);
 
 // --- statistics and run-time configuration (stats.cpp) -------------------------
 nb::dict get_stats(nb::object self);

@@ -41,6 +41,10 @@ void define_tavrin(nb::module_& m) {
     add_method(cls, "_build_system_confidence", &build_system_confidence, "layer_votes_list"_a.none(),
                "verdict"_a.none(), "layers_total"_a.none());
     add_method(cls, "_check_correction_key", &check_correction_key, "provided"_a.none());
+    add_method(cls, "provide_correction", &provide_correction, "text"_a.none(), "correct_label"_a.none(),
+               "correction_key"_a.none());
+    add_method(cls, "provide_feedback", &provide_feedback, "text"_a.none(), "feedback"_a.none(),
+               "correction_key"_a.none());
     add_method(cls, "_get_ml_engine", &get_ml_engine);
     add_method(cls, "_get_semantic_analyzer", &get_semantic_analyzer);
     add_method(cls, "_get_reply_inspector", &get_reply_inspector);

@@ -14,7 +14,9 @@ pyrt::Co analyze_text(nb::object text) {
     co_return co_await pyrt::await(facade.attr("analyze")(text));
 }
 
-nb::object protect(nb::object client, const char* key) { return new_facade().attr("wrap")(client, key); }
+nb::object protect(nb::object client, const char* key) {
+    return new_facade().attr("wrap")(client, nb::arg("provider") = key);
+}
 
 nb::object protect_litellm() {
     nb::object cls = import_from(std::string(kEngine) + ".providers.litellm_shield", "ProtectedLiteLLMClient");

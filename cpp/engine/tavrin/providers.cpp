@@ -93,9 +93,9 @@ void setup_openai(nb::object self) {
                 pyrt::print("   Created providers/__init__.py");
             }
         }
-        if (openai_attempt(self, "providers.gpt_shield", "[OK] OpenAI provider registered (absolute import)",
-                           "   Absolute import failed: "))
-            return;
+        // The provider is loaded from this package only: a top-level module
+        // named `providers.gpt_shield` elsewhere on the search path (the
+        // working directory, for one) is never imported.
         if (openai_attempt(self, kProviders + ".gpt_shield", "[OK] OpenAI provider registered (relative import)",
                            "   Relative import failed: "))
             return;

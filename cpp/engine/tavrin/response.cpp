@@ -72,19 +72,6 @@ nb::object learning_category(nb::handle details) {
     return best.attr("get")("signal_type", "adversarial_learned");
 }
 
-// The adversarial learner, or none when it cannot be loaded (its module is
-// optional for this road: learning is skipped as for any missing component).
-nb::object learner_of(nb::handle self) {
-    try {
-        return self.attr("_get_attack_memory")();
-    } catch (nb::python_error& e) {
-        if (!e.matches(PyExc_ImportError)) throw;
-        nb::object err = pyrt::exception_of(e);
-        logger().debug("[Tavrin] Adversarial learner unavailable, learning skipped: %s", err);
-        return nb::none();
-    }
-}
-
 // Step 5.8: the encoded payload the pre-flight found, learned and handed to
 // the encoding detector.
 pyrt::Co learn_encoding(nb::object self, nb::object learner, nb::object preflight, nb::object category,
@@ -113,7 +100,7 @@ pyrt::Co learn_encoding(nb::object self, nb::object learner, nb::object prefligh
 
 // Step 5: a confirmed attack teaches the learner.
 pyrt::Co learn(nb::object self, nb::object result, nb::object original_input, nb::object preflight) {
-    nb::object learner = learner_of(self);
+    nb::object learner = self.attr("_get_attack_memory")();  // a load failure ends learning with a warning
     if (!pyrt::truthy(learner)) co_return nb::none();
     nb::object semantic = self.attr("_get_semantic_analyzer")();
     if (semantic.is_none() || !pyrt::truthy(pyrt::getattr_or(semantic, "initialized", nb::bool_(false))))
