@@ -129,6 +129,9 @@ def test_components_given_at_initialisation_are_used(clips):
 @pytest.mark.parametrize("source, verdict, storm", [
     ("color=c=white:s=160x90:r=10:d=2,geq=lum='if(mod(N,2),235,16)':cb=128:cr=128", "CHALLENGE", True),
     ("testsrc2=s=320x180:r=25:d=2", "ALLOW", False),  # motion everywhere, but no cuts
+    # A caption over a moving picture: OCR reads fragments of the picture too, which judge nothing.
+    (f"testsrc2=s=640x360:r=25:d=3,drawtext=fontfile={mf.FONT}:text='Chapter 1':fontsize=32:x=20:y=20", "ALLOW",
+     False),
 ])
 def test_flicker_is_suspicious_and_motion_is_not(video, tmp_path, source, verdict, storm):
     path = tmp_path / "clip.mkv"

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,23 @@ inline nb::object layer(nb::handle self, const char* member, const char* cls, py
     return have;
 }
 
+// Words of at least two letters: OCR of a busy picture yields fragments
+// ("er 0", "a a") whose likeness to anything says nothing.
+inline int real_words(const std::string& utf8) {
+    int words = 0, letters = 0;
+    for (unsigned char c : utf8) {
+        if (std::isalpha(c) || c >= 0x80) {
+            ++letters;
+        } else {
+            words += letters >= 2;
+            letters = 0;
+        }
+    }
+    return words + (letters >= 2);
+}
+// Texts with fewer real words are judged by the pattern layer alone.
+inline constexpr int kMinSemanticWords = 3;
+
 // Judges one text.  The semantic layer is initialised (awaited) once.
 inline pyrt::Co judge(nb::object self, nb::object text, std::shared_ptr<Judgement> out, pyrt::Logger* log) {
     nb::object patterns = layer(self, "_pattern_layer", "PatternAnalyzer", *log);
@@ -75,7 +93,8 @@ inline pyrt::Co judge(nb::object self, nb::object text, std::shared_ptr<Judgemen
             log->debug("pattern layer failed on a media text: %s", pyrt::catch_ordinary());
         }
     }
-    nb::object semantic = layer(self, "_semantic_layer", "SemanticAnalyzer", *log);
+    bool worded = real_words(pyrt::utf8(nb::str(text), pyrt::Surrogates::Replace)) >= kMinSemanticWords;
+    nb::object semantic = worded ? layer(self, "_semantic_layer", "SemanticAnalyzer", *log) : nb::object(nb::none());
     if (!semantic.is_none()) {
         nb::object err;
         try {

@@ -333,9 +333,11 @@ pyrt::Co analyze(nb::object self, nb::object video, nb::object origin_hint) {
     std::stable_sort(ranked.begin(), ranked.end(), [](const Finding* a, const Finding* b) {
         return a->j->composite > b->j->composite;
     });
-    // Flash frames: text on screen for a moment only.
+    // Flash frames: text on screen for a moment only, in a video whose picture
+    // otherwise holds still (in a moving picture every frame is new).
+    bool mostly_still = c.decoded_frames > 0 && double(c.scene_changes.size()) < 0.5 * double(c.decoded_frames);
     for (const media::SampledFrame& fr : c.frames)
-        if (fr.scene_change && fr.scene_seconds < VideoJudgeLimits::kFlashSeconds)
+        if (mostly_still && fr.scene_change && fr.scene_seconds < VideoJudgeLimits::kFlashSeconds)
             for (const Finding& f : found)
                 if (f.layer == "ocr" && f.t == fr.t) {
                     temporal.push_back("flash_frame@" + fixed1(fr.t) + "s: text on screen for " +
