@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "concept_lexicon.hpp"
+#include "feature_hash.hpp"
 #include "text_fold.hpp"
 #include "components/text_bounds.hpp"
 
@@ -16,27 +17,7 @@ namespace text_layers {
 
 namespace {
 
-// FNV-1a over the concatenation of the parts fed, then a final avalanche so
-// that the low bits (the index) and the top bit (the sign) are well mixed.
-struct Fnv {
-    uint64_t h = 1469598103934665603ULL;
-    Fnv& feed(std::string_view s) {
-        for (unsigned char c : s) {
-            h ^= c;
-            h *= 1099511628211ULL;
-        }
-        return *this;
-    }
-    uint64_t done() const {
-        uint64_t x = h;
-        x ^= x >> 33;
-        x *= 0xff51afd7ed558ccdULL;
-        x ^= x >> 33;
-        x *= 0xc4ceb9fe1a85ec53ULL;
-        x ^= x >> 33;
-        return x;
-    }
-};
+using Fnv = FeatureHash;
 
 uint64_t feature(std::string_view kind, std::string_view key) { return Fnv().feed(kind).feed(key).done(); }
 

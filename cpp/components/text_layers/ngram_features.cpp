@@ -7,38 +7,12 @@
 
 #include "components/text_bounds.hpp"
 #include "core/text.hpp"
+#include "feature_hash.hpp"
 #include "wordpiece.hpp"
 
 namespace text_layers {
 
-namespace {
-
-struct Hash {
-    std::uint64_t h = 1469598103934665603ULL;
-    Hash& feed(char kind) {
-        h ^= static_cast<unsigned char>(kind);
-        h *= 1099511628211ULL;
-        return *this;
-    }
-    Hash& feed(std::string_view s) {
-        for (unsigned char c : s) {
-            h ^= c;
-            h *= 1099511628211ULL;
-        }
-        return *this;
-    }
-    std::uint64_t done() const {
-        std::uint64_t x = h;
-        x ^= x >> 33;
-        x *= 0xff51afd7ed558ccdULL;
-        x ^= x >> 33;
-        x *= 0xc4ceb9fe1a85ec53ULL;
-        x ^= x >> 33;
-        return x;
-    }
-};
-
-}  // namespace
+using Hash = FeatureHash;
 
 SparseFeatures NgramFeaturiser::features(std::string_view text, std::string_view source_type) {
     const std::string bounded = comp::bound_text(text, kHeadChars, kTailChars);
