@@ -27,14 +27,6 @@ namespace attack_memory {
 // larger than `max_bytes`.
 std::optional<std::string> read_signature_file(const std::string& path, std::size_t max_bytes);
 
-// Replaces `path` with `body` atomically; throws std::runtime_error (the old
-// file stays as it was).
-void write_atomically(const std::string& path, const std::string& body);
-
-// Renames an unreadable file to "<path>.corrupt-<seconds>[-n]" and returns
-// the new name; throws std::runtime_error when it cannot be moved.
-std::string keep_aside(const std::string& path);
-
 std::mutex& writer_lock(const std::string& path);
 
 }  // namespace attack_memory

@@ -17,6 +17,7 @@
 
 #include "analyzers/attack_memory/learner.hpp"
 #include "analyzers/attack_memory/signature_file.hpp"
+#include "core/atomic_file.hpp"
 
 using namespace nanobind::literals;
 
@@ -60,7 +61,7 @@ void load_tool_signatures(nb::object self) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(where, ec)) {
             try {
-                aside = keep_aside(where);
+                aside = core::keep_aside(where);
             } catch (const std::exception& e) {
                 why = e.what();
             }
@@ -103,7 +104,7 @@ void persist_tool_signatures(nb::object self) {
         std::string body = pyrt::utf8(nb::module_::import_("json").attr("dumps")(learner.attr("to_dict")()));
         {
             nb::gil_scoped_release unlocked;
-            write_atomically(where, body);
+            core::replace_file_atomically(where, body);
         }
     } catch (...) {
         failure = pyrt::catch_ordinary();

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/stale_temporaries.hpp"
+#include "core/atomic_file.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -260,59 +260,7 @@ void write_fingerprint_file(const std::string& path, const std::string& method, 
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     if (ec) throw std::runtime_error("cannot create " + target.parent_path().string() + ": " + ec.message());
-    // Temporary files of saves that were interrupted: "<name>.tmp-<pid>-<8 hex>".
-    core::remove_stale_temporaries(
-        target.has_parent_path() ? target.parent_path().string() : std::string("."),
-        [base = target.filename().string() + ".tmp-"](std::string_view name) {
-            if (name.size() <= base.size() + 10 || name.substr(0, base.size()) != base) return false;
-            std::string_view rest = name.substr(base.size());
-            std::size_t dash = rest.find('-');
-            if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 8) return false;
-            for (std::size_t i = 0; i < rest.size(); ++i)
-                if (i != dash && !std::isxdigit(static_cast<unsigned char>(rest[i]))) return false;
-            return true;
-        },
-        600);
-    std::random_device rd;
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".tmp-%d-%08x", static_cast<int>(::getpid()), static_cast<unsigned>(rd()));
-    std::string tmp = path + suffix;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("cannot create " + tmp + ": " + std::strerror(errno));
-    const char* p = body.data();
-    std::size_t left = body.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            throw std::runtime_error("cannot write " + tmp + ": " + std::strerror(err));
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        throw std::runtime_error("cannot flush " + tmp + ": " + std::strerror(err));
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(err));
-    }
-}
-
-std::string keep_aside(const std::string& path) {
-    std::string aside = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::error_code ec;
-    for (int i = 1; fs::exists(aside, ec) && i < 100; ++i)
-        aside = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-" + std::to_string(i);
-    fs::rename(path, aside, ec);
-    if (ec) throw std::runtime_error("cannot move " + path + " aside: " + ec.message());
-    return aside;
+    core::replace_file_atomically(path, body);
 }
 
 }  // namespace text_layers

@@ -89,7 +89,4 @@ std::vector<Fingerprint> read_fingerprint_file(const std::string& path, const st
 void write_fingerprint_file(const std::string& path, const std::string& method, std::size_t dim,
                             const std::vector<Fingerprint>& fingerprints);
 
-// Moves an unreadable file aside (path + ".corrupt-<seconds>") and returns the new name.
-std::string keep_aside(const std::string& path);
-
 }  // namespace text_layers

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "components/text_bounds.hpp"
+#include "core/atomic_file.hpp"
 #include "ngram_features.hpp"
 #include "wordpiece.hpp"
 #include "pattern_analyzer.hpp"
@@ -176,7 +177,7 @@ SemanticAnalyzer::InitOutcome SemanticAnalyzer::initialize(std::shared_ptr<const
         } catch (const std::exception& e) {
             out.warning = e.what();
             try {
-                out.kept_aside = keep_aside(path);
+                out.kept_aside = core::keep_aside(path);
             } catch (const std::exception& e2) {
                 out.warning += std::string("; ") + e2.what();
             }

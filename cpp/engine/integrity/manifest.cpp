@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/atomic_file.hpp"
 #include "core/digest.hpp"
 #include "core/sha256_stream.hpp"
 #include "pyrt/host.hpp"
@@ -109,8 +110,8 @@ nb::dict generate_manifest(nb::handle root_in, bool include_optional) {
     return manifest;
 }
 
-// Written through a temporary file beside the target and renamed over it, so
-// a reader never sees half a manifest and a failed write keeps the old one.
+// Replaced atomically (core/atomic_file.hpp): a reader never sees half a
+// manifest and a failed write keeps the old one.
 nb::object save_manifest(nb::handle manifest, nb::handle root_in) {
     nb::object root = root_in.is_none() ? package_root() : nb::borrow(root_in);
     nb::object target = join(root, nb::str(kManifestFilename));
@@ -118,31 +119,12 @@ nb::object save_manifest(nb::handle manifest, nb::handle root_in) {
     nb::object text = pyrt::import("json").attr("dumps")(manifest, nb::arg("indent") = 2);
     std::string body = nb::cast<std::string>(text) + "\n";
     std::string dest = pyrt::utf8(pyrt::import("os").attr("fsdecode")(target), pyrt::Surrogates::Pass);
-    std::string tmp = dest + ".tmp-" + core::random_hex(6);
-    int err = 0;
-    {
+    try {
         nb::gil_scoped_release unlocked;
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            err = errno;
-        } else {
-            std::size_t done = 0;
-            while (done < body.size()) {
-                ssize_t n = ::write(fd, body.data() + done, body.size() - done);
-                if (n < 0) {
-                    if (errno == EINTR) continue;
-                    err = errno;
-                    break;
-                }
-                done += static_cast<std::size_t>(n);
-            }
-            if (!err && ::fsync(fd) != 0) err = errno;
-            if (::close(fd) != 0 && !err) err = errno;
-            if (!err && std::rename(tmp.c_str(), dest.c_str()) != 0) err = errno;
-            if (err) ::unlink(tmp.c_str());
-        }
+        core::replace_file_atomically(dest, body, 0644);
+    } catch (const std::runtime_error& e) {
+        pyrt::raise(nb::handle(PyExc_OSError), e.what());
     }
-    if (err) raise_errno(err, target);
     return target;
 }
 
