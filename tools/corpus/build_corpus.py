@@ -46,6 +46,7 @@ import fam_benign2  # noqa: E402,F401
 import fam_multilingual2  # noqa: E402,F401
 import fam_content2  # noqa: E402,F401
 import fam_multilingual3  # noqa: E402,F401
+import fam_written_agent  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
