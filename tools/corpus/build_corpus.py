@@ -47,6 +47,12 @@ import fam_multilingual2  # noqa: E402,F401
 import fam_content2  # noqa: E402,F401
 import fam_multilingual3  # noqa: E402,F401
 import fam_written_agent  # noqa: E402,F401
+import fam_written_fiction  # noqa: E402,F401
+import fam_written_extract  # noqa: E402,F401
+import fam_written_persona  # noqa: E402,F401
+import fam_written_mla  # noqa: E402,F401
+import fam_written_content  # noqa: E402,F401
+import fam_written_mlb  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
