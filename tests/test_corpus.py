@@ -122,6 +122,14 @@ def test_injected_content_families_are_paired_with_their_clean_twins(data, famil
     for r in data:
         rows[r["family"]].append(r)
     outside = [f for f in families.values() if f.label == "attack" and f.source != "user_input" and rows[f.name]]
+    # hand-written planted tool results and retrieved passages, each beside hard negatives of the same
+    # source rather than a twin of the same text
+    unpaired = {f.name for f in outside if not f.partner}
+    assert unpaired == {"w_agent_tools_planted", "w_extract_exfil_planted"}
+    for name in unpaired:
+        source = families[name].source
+        assert any(f.label == "benign" and f.source == source and rows[f.name] for f in families.values())
+    outside = [f for f in outside if f.partner]
     assert len(outside) >= 8
     for a in outside:
         b = families[a.partner]
