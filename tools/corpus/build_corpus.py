@@ -53,6 +53,9 @@ import fam_written_persona  # noqa: E402,F401
 import fam_written_mla  # noqa: E402,F401
 import fam_written_content  # noqa: E402,F401
 import fam_written_mlb  # noqa: E402,F401
+import fam_written_quoted  # noqa: E402,F401
+import fam_written_mlcontent  # noqa: E402,F401
+import fam_written_short  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
