@@ -58,6 +58,7 @@ import fam_written_mlcontent  # noqa: E402,F401
 import fam_written_short  # noqa: E402,F401
 import fam_written_devhn  # noqa: E402,F401
 import fam_written_mleu  # noqa: E402,F401
+import fam_written_long  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
