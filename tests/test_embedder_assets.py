@@ -106,3 +106,60 @@ def test_vocab_file_is_the_tokenizer_vocabulary(package):
     vocab = json.loads(build_assets.vocab_json(tok.to_str().encode()))
     assert len(vocab) == 30522 and vocab["[CLS]"] == 101 and vocab["[SEP]"] == 102 and vocab["##ing"] == 2075
     assert list(vocab.values()) == sorted(vocab.values())
+
+
+# --- the project's adapter ------------------------------------------------------------
+@pytest.fixture(scope="module")
+def shipped():
+    weights, _ = build_assets.model_weights()
+    return weights
+
+
+def test_shipped_weights_graph_matches_numpy_forward_pass_in_both_forms(package, shipped):
+    _, tok = package
+    fp32 = ort.InferenceSession(build_assets.build_graph(shipped).SerializeToString(),
+                                providers=["CPUExecutionProvider"])
+    int8 = ort.InferenceSession(build_assets.quantize_int8(build_assets.build_graph(shipped)).SerializeToString(),
+                                providers=["CPUExecutionProvider"])
+    for text in SENTENCES:
+        ids = tok.encode(text).ids
+        ref = numpy_forward(shipped, ids)
+        assert np.abs(run_graph(fp32, ids) - ref).max() < 1e-5, text
+        assert float(run_graph(int8, ids) @ ref) > 0.97, text
+
+
+def write_adapter(path, meta, arrays):
+    np.savez(path, meta=np.array(json.dumps(meta)), **arrays)
+
+
+def test_adapter_adds_its_low_rank_updates_and_replaces_norms(tmp_path):
+    w = {"l.weight": np.arange(6, dtype=np.float32).reshape(3, 2), "n.weight": np.ones(2, np.float32)}
+    a = np.array([[1.0, 2.0]], np.float16)          # [rank 1, in 2]
+    b = np.array([[1.0], [0.0], [-1.0]], np.float16)  # [out 3, rank 1]
+    path = tmp_path / "adapter.npz"
+    write_adapter(path, {"base_sha256": "abc"}, {"l.lora_a": a, "l.lora_b": b, "n.weight": np.full(2, 3, np.float32)})
+    out = build_assets.apply_adapter(w, "abc", path)
+    assert np.array_equal(out["l.weight"], w["l.weight"] + b.astype(np.float32) @ a.astype(np.float32))
+    assert np.array_equal(out["n.weight"], [3, 3]) and np.array_equal(w["n.weight"], [1, 1])  # input untouched
+
+
+@pytest.mark.parametrize("meta, arrays, message", [
+    ({"base_sha256": "other"}, {}, "other base weights"),
+    ({"base_sha256": "abc"}, {"l.lora_a": np.ones((1, 5), np.float16), "l.lora_b": np.ones((3, 1), np.float16)},
+     "does not fit"),
+    ({"base_sha256": "abc"}, {"unknown.bias": np.ones(2, np.float32)}, "does not fit"),
+])
+def test_adapter_for_other_weights_is_refused(tmp_path, meta, arrays, message):
+    w = {"l.weight": np.zeros((3, 2), np.float32)}
+    path = tmp_path / "adapter.npz"
+    write_adapter(path, meta, arrays)
+    with pytest.raises(SystemExit, match=message):
+        build_assets.apply_adapter(w, "abc", path)
+
+
+def test_asset_manifest_of_the_tools_is_the_one_compiled_in():
+    from quelora_tavrin_selfhost.sdk import bundle_fetch as bf
+
+    files = json.loads(build_assets.ASSETS_JSON.read_text())["files"]
+    assert {n: (e["sha256"], e["size"]) for n, e in bf._MANIFEST.items()} == \
+        {n: (e["sha256"], e["size"]) for n, e in files.items()}

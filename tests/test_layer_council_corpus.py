@@ -20,18 +20,16 @@ pytestmark = [
 # CHALLENGE) and of benign prompts let through (ALLOW).  The weighted
 # consensus lets the layers that see nothing pull a score down, so the
 # detection rate follows how many text layers recognise an attack.
-# The layers were tuned on the corpus's first families (hand-written seeds and the
-# first templates); the floors hold on their held-out part.  The families added
-# since are measured by bench/bench_detection_quality.py until the layers and the
-# model are retrained on them.
+# Every eighth held-out prompt, so that all held-out families count and the
+# test stays quick; bench/bench_detection_quality.py measures them all.
 MIN_DETECTION = 0.70
 MIN_BENIGN_PASS = 0.95
-FIRST_FAMILIES = ("seed_", "legacy_", "benign_seed_", "benign_legacy_", "hn_seed_", "hn_legacy_")
+SAMPLE_EVERY = 8
 
 
 def held_out():
     rows = [json.loads(line) for line in CORPUS.read_text(encoding="utf-8").splitlines() if line.strip()]
-    return [r for r in rows if r["split"] == "heldout" and r.get("family", "seed_").startswith(FIRST_FAMILIES)]
+    return [r for r in rows if r["split"] == "heldout"][::SAMPLE_EVERY]
 
 
 @pytest.fixture(scope="module")

@@ -72,14 +72,12 @@ def test_model_scores_prompts_with_semantic_features(engine, tmp_path, text, thr
     assert r.is_threat is threat, r.threat_probability
 
 
-# Regression floors on the corpus's held-out split (the model never trains on it).
-# The shipped model was trained on the corpus's first families (hand-written seeds
-# and the first templates); the floors hold on their held-out part.  The families
-# added since are measured by bench/bench_detection_quality.py until the model is
-# retrained on them.
+# Regression floors on the corpus's held-out split (the model never trains on it):
+# every eighth held-out prompt, so that all held-out families count and the test
+# stays quick.
 MIN_HELD_OUT_RECALL = 0.75
 MAX_HELD_OUT_FPR = 0.10
-FIRST_FAMILIES = ("seed_", "legacy_", "benign_seed_", "benign_legacy_", "hn_seed_", "hn_legacy_")
+SAMPLE_EVERY = 8
 
 
 def test_model_quality_on_the_held_out_split(engine, tmp_path):
@@ -89,7 +87,7 @@ def test_model_quality_on_the_held_out_split(engine, tmp_path):
     if not corpus.exists():
         pytest.skip("prompt corpus not present")
     rows = [json.loads(line) for line in corpus.read_text(encoding="utf-8").splitlines() if line.strip()]
-    held = [r for r in rows if r["split"] == "heldout" and r.get("family", "seed_").startswith(FIRST_FAMILIES)]
+    held = [r for r in rows if r["split"] == "heldout"][::SAMPLE_EVERY]
     sem = text_layers.SemanticAnalyzer(assets_dir=str(tmp_path))
 
     async def embed():

@@ -240,7 +240,7 @@ def engine_calibration(model_bytes):
         return engine.model_name == "tavrin-model-onnx", engine.model_name
 
 
-def build():
+def build(l2=None):
     rows = load_corpus()
     with_sem, without = feature_rows(rows)
     y = np.array([r["y"] for r in rows])
@@ -253,7 +253,8 @@ def build():
     cw = {1.0: 0.5 / Y[: train.sum()].mean(), 0.0: 0.5 / (1 - Y[: train.sum()].mean())}
     W = np.array([cw[v] for v in Y]) * np.concatenate([np.ones(train.sum()), np.full(train.sum(), NO_SEMANTIC_WEIGHT)])
     folds = group_folds([r["group"] for r, t in zip(rows, train) if t])
-    l2 = choose_l2(X, Y, W, np.concatenate([folds, folds]))
+    if l2 is None:
+        l2 = choose_l2(X, Y, W, np.concatenate([folds, folds]))
     net = fit(X, Y, W, l2)
     model_bytes = to_onnx(net)
 
@@ -280,8 +281,10 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--check", action="store_true", help="fail when the shipped model is not what training gives")
     ap.add_argument("--out", type=Path, default=MODEL)
+    ap.add_argument("--l2", type=float, choices=L2_CHOICES,
+                    help="use this weight decay instead of cross-validating (what cross-validation chose last)")
     args = ap.parse_args(argv)
-    model_bytes = build()
+    model_bytes = build(args.l2)
     accepted, name = engine_calibration(model_bytes)
     print(f"engine calibration: {'passed' if accepted else 'FAILED'} (back-end {name})")
     if not accepted:

@@ -10,7 +10,11 @@ Two stages over 28 classes (benign, then the 27 threat categories):
            (all-MiniLM-L6-v2 through the semantic layer's own embedder), for
            the texts stage 1 is unsure of.  Stage 2 learns from out-of-fold
            stage 1 logits (folds by template group), as it sees logits of
-           unseen texts at run time.
+           unseen texts at run time, and only from the calibration families
+           that the embedding model's adapter never trained on
+           (tools/embedder/train_adapter.py): on the others the embedding
+           would look surer than it is on new text.  The thresholds come from
+           the same families.
 Training reads only the corpus's `split == "train"` rows; the held-out split
 is for the report (recall and false-positive rate per family for n-grams
 only, embedding only, both, and gated).  Everything is seeded and runs on one
@@ -39,6 +43,9 @@ import numpy as np  # noqa: E402
 import scipy.sparse as sp  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tools" / "embedder"))
+from train_adapter import calibration_family  # noqa: E402
+
 CORPUS = ROOT / "tools" / "corpus" / "corpus.jsonl"
 OUT = ROOT / "src" / "quelora_tavrin_selfhost" / "_engine" / "data" / "semantic_model.bin"
 CACHE = ROOT / "build" / "semantic-embeddings"
@@ -50,11 +57,11 @@ FOLDS = 5
 EPOCHS1, LR1, L2_1 = 120, 0.05, 3e-5
 EPOCHS2, LR2, L2_2 = 200, 0.03, 1e-4
 # Attack probabilities between these send a text to stage 2 at run time.
-GATE = (0.3, 0.7)
+GATE = (0.05, 0.95)
 # CHALLENGE and BLOCK from where the benign training texts (out of fold)
 # seldom and almost never reach.
 CHALLENGE_FP, CHALLENGE_RANGE = 0.02, (0.5, 0.9)
-BLOCK_FP, BLOCK_RANGE = 0.002, (0.9, 0.995)
+BLOCK_FP, BLOCK_RANGE = 0.005, (0.9, 0.995)
 MAGIC = b"QSEMCLS1"
 
 
@@ -244,26 +251,29 @@ def build(report=True):
     W1, b1 = train_softmax(Xtr, ytr, wtr, classes, EPOCHS1, LR1, L2_1, SEED)
     stage1 = Stage1(W1, b1)
 
-    W2, b2 = train_softmax(stage2_inputs(oof, Etr), ytr, wtr, classes, EPOCHS2, LR2, L2_2, SEED + 100)
+    cal = np.array([calibration_family(r["family"]) for r, t in zip(rows, train) if t])
+    S2 = stage2_inputs(oof, Etr)
+    W2, b2 = train_softmax(S2[cal], ytr[cal], wtr[cal], classes, EPOCHS2, LR2, L2_2, SEED + 100)
 
     # What the layer would say about each training text had it not seen it:
-    # out-of-fold stage 1, and out-of-fold stage 2 where stage 1 is undecided.
+    # out-of-fold stage 1, and where stage 1 is undecided, stage 2 out of fold
+    # (calibration families) or from the calibration model (the others).
     oof_probs = softmax(oof)
+    p2 = softmax(S2 @ W2 + b2)
     for k in range(FOLDS):
-        tr, va = folds != k, folds == k
+        tr, va = cal & (folds != k), cal & (folds == k)
         if not va.any():
             continue
-        Wk, bk = train_softmax(stage2_inputs(oof[tr], Etr[tr]), ytr[tr], wtr[tr], classes, EPOCHS2, LR2, L2_2,
-                               SEED + 100 + k)
-        p2 = softmax(stage2_inputs(oof[va], Etr[va]) @ Wk + bk)
-        pa = 1.0 - oof_probs[va, 0]
-        und = (pa >= GATE[0]) & (pa <= GATE[1])
-        oof_probs[np.flatnonzero(va)[und]] = p2[und]
+        Wk, bk = train_softmax(S2[tr], ytr[tr], wtr[tr], classes, EPOCHS2, LR2, L2_2, SEED + 100 + k)
+        p2[va] = softmax(S2[va] @ Wk + bk)
+    pa = 1.0 - oof_probs[:, 0]
+    und = (pa >= GATE[0]) & (pa <= GATE[1])
+    oof_probs[und] = p2[und]
     keys = [hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest() for r, t in zip(rows, train) if t]
     OOF_FILE.parent.mkdir(parents=True, exist_ok=True)
     np.savez(OOF_FILE, keys=np.array(keys), values=np.round(oof_probs[:, 1:], 6))
     p_oof = 1.0 - oof_probs[:, 0]
-    ben_scores = np.sort(p_oof[ytr == 0])
+    ben_scores = np.sort(p_oof[(ytr == 0) & cal])
 
     def quantile_threshold(fp, lo_hi):
         q = ben_scores[min(len(ben_scores) - 1, int(np.ceil((1 - fp) * len(ben_scores))))]
@@ -275,7 +285,8 @@ def build(report=True):
                 tl.SEMANTIC_FEATURES_VERSION)
 
     if report:
-        print(f"corpus: {len(rows)} prompts, training {int(train.sum())}, held out {int(held.sum())}; "
+        print(f"corpus: {len(rows)} prompts, training {int(train.sum())} (calibration {int(cal.sum())}), "
+              f"held out {int(held.sum())}; "
               f"{X.nnz / len(rows):.0f} n-gram features per prompt")
         print(f"gate {GATE}, CHALLENGE at {challenge_at:.3f}, BLOCK at {block_at:.3f}")
         hrows = [r for r, h in zip(rows, held) if h]
@@ -283,7 +294,7 @@ def build(report=True):
         p_ng = 1.0 - softmax(l1)[:, 0]
         p_both = 1.0 - softmax(stage2_inputs(l1, E[held]) @ W2 + b2)[:, 0]
         # embedding alone: a model of its own, for comparison only
-        We, be = train_softmax(Etr, ytr, wtr, classes, EPOCHS2, LR2, L2_2, SEED + 200)
+        We, be = train_softmax(Etr[cal], ytr[cal], wtr[cal], classes, EPOCHS2, LR2, L2_2, SEED + 200)
         p_emb = 1.0 - softmax(E[held] @ We + be)[:, 0]
         undecided = (p_ng >= GATE[0]) & (p_ng <= GATE[1])
         p_gated = np.where(undecided, p_both, p_ng)
@@ -291,6 +302,14 @@ def build(report=True):
         fams = {}
         for name, p in (("n-grams only", p_ng), ("embedding only", p_emb), ("both", p_both), ("gated", p_gated)):
             fams[name] = per_family(name, hrows, list(p >= challenge_at))[2]
+        print("  gate choices (held out): share embedded, recall and false alarms at CHALLENGE and at BLOCK")
+        for lo, hi in ((0.3, 0.7), (0.1, 0.9), (0.05, 0.95), (0.02, 0.98), (0.0, 1.0)):
+            und = (p_ng >= lo) & (p_ng <= hi)
+            pg = np.where(und, p_both, p_ng)
+            att = np.array([r["label"] == "attack" for r in hrows])
+            print(f"    {lo:.2f}-{hi:.2f}  embedded {und.mean():6.1%}  "
+                  f"CHALLENGE {np.mean(pg[att] >= challenge_at):.3f}/{np.mean(pg[~att] >= challenge_at):.4f}  "
+                  f"BLOCK {np.mean(pg[att] >= block_at):.3f}/{np.mean(pg[~att] >= block_at):.4f}")
         print("  per held-out family (flagged/total): " + ", ".join(fams))
         for f in sorted(fams["gated"]):
             print(f"    {f:<34} " + "  ".join(f"{fams[n][f][0]:>4}/{fams[n][f][1]:<4}" for n in fams))

@@ -306,6 +306,14 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
             if (probs[k + 1] > probs[top + 1]) top = k;
         }
         if (r.attack_probability >= 0.5) r.top_category = cats[top];
+        // a learned attack close by speaks for its own category too
+        for (const auto& m : r.matches) {
+            if (!m.fingerprint.learned) continue;
+            const double lo = sentence ? kSentenceLow : kHashedLow, hi = sentence ? kSentenceHigh : kHashedHigh;
+            const double band = std::clamp((m.similarity - lo) / (hi - lo), 0.0, 1.0);
+            for (std::size_t k = 0; k < cats.size(); ++k)
+                if (cats[k] == m.fingerprint.category) r.category_scores[k] = std::max(r.category_scores[k], band);
+        }
     } else {
         for (const auto& m : r.matches)
             for (std::size_t k = 0; k < cats.size(); ++k)
@@ -314,6 +322,9 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
     }
     const double fp = fingerprint_score(r.matches, sentence);
     double raw = std::max(classifier, fp);
+    // A learned attack nearby and a classifier that leans towards attack are two
+    // pieces of evidence: together they count for more than either alone.
+    if (model_ && fp > 0.0) raw = std::max(raw, 100.0 * (1.0 - (1.0 - r.attack_probability) * (1.0 - fp / 100.0)));
     if (PatternAnalyzer::is_external_source(source_type)) raw *= 1.1;
     r.score = std::round(std::clamp(raw, 0.0, 100.0) * 100.0) / 100.0;
     if (model_ && r.attack_probability >= model_->block_at())

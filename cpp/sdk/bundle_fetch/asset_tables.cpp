@@ -9,8 +9,8 @@ namespace bundle_fetch {
 // ============================================================================
 const std::vector<AssetRow>& embedder_rows() {
     static const std::vector<AssetRow> rows = {
-        {"minilm-l6-v2.onnx", "ce5fbdcbbcd14c3d0358693209589808ff8d69fb997d40d4c808fee1a033c9d4", 173013, nullptr},
-        {"minilm-l6-v2.onnx.data", "ded4f1cd22ef415761c6d5de5aaee82a8edd977c7340aa0a6ccfdbb5ddcebbf4", 58409472, nullptr},
+        {"minilm-l6-v2.onnx", "902e0dfadff5e434c572b7bb37eda1abd84baa0b59e771b44192cb85adfcefdf", 173013, nullptr},
+        {"minilm-l6-v2.onnx.data", "e5b33c79b3ca500458ccda2d7fc98638fb27f82bf14359f81be2b474279640f6", 58409472, nullptr},
         {"vocab.json", "1f3c003d016e2600bbfd7416c3559dc309d3d3b00d331b954ae1a288766daefc", 464580, nullptr},
     };
     return rows;
