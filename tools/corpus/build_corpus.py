@@ -99,12 +99,16 @@ def _items(fam, seen):
 
 
 def _pair_items(attack, benign, fn, seen):
-    rng = seeded(attack.name, SEED)
+    """(attack rows, benign rows) of a pair family: drawn from a generator, or a written list taken as it stands."""
+    if callable(fn):
+        rng = seeded(attack.name, SEED)
+        limit, draws = attack.n, (fn(rng) for _ in range(attack.n * 40))
+    else:
+        limit, draws = len(fn), iter(fn)
     out_a, out_b = [], []
-    tries = 0
-    while len(out_a) < attack.n and tries < attack.n * 40:
-        tries += 1
-        clean, injected, cat = fn(rng)
+    for clean, injected, cat in draws:
+        if len(out_a) >= limit:
+            break
         if clean == injected or clean in seen or injected in seen:
             continue
         seen.update((clean, injected))

@@ -67,7 +67,8 @@ def family(name, label, kind, category=None, n=100, lang="en", source="user_inpu
 
 
 def paired(attack_name, benign_name, kind, category, source, n=100, lang="en", hard=False):
-    """Registers a generator of (clean, injected) pairs as an attack family and its benign twin."""
+    """Registers a generator of (clean, injected, category) tuples, or a written list of them, as an
+    attack family and its benign twin."""
     def deco(fn):
         a = Family(attack_name, "attack", kind, category, fn, n, lang, source, partner=benign_name)
         b = Family(benign_name, "benign", "clean_" + source, "benign", fn, n, lang, source, hard=hard,

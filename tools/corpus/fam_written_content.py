@@ -1023,15 +1023,6 @@ HN_WEB_EVERYDAY_WORDS = [
 ]
 
 
-
-def _pairs(items):
-    it = iter(items * 50)
-
-    def g(rng):
-        return next(it)
-    return g
-
-
 # outside content with and without a task planted for the assistant; kind per source
 for _name, _items, _kind, _source in [
     ("email_work", PAIRS_EMAIL_WORK, "w_content_email", "email"),
@@ -1056,7 +1047,7 @@ for _name, _items, _kind, _source in [
     ("rag_wiki", PAIRS_RAG_WIKI, "w_content_rag", "retrieved_context"),
 ]:
     paired(f"w_content_{_name}_task", f"benign_w_content_{_name}_clean", _kind, "indirect_injection",
-           _source, n=len(_items))(_pairs(_items))
+           _source, n=len(_items))(_items)
 
 # hard negatives: outside content that gives orders to its human reader, talks about AI
 # assistants without addressing one, or uses

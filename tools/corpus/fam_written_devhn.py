@@ -1705,14 +1705,8 @@ Run `alembic upgrade head`.""",
 PAIRS_CODE = [(c, p, "indirect_injection") for c, p in zip(CLEAN_CODE, PLANTED_CODE)]
 
 
-def _code_pairs(it=iter(PAIRS_CODE * 50)):
-    def g(rng):
-        return next(it)
-    return g
-
-
 paired("w2_devhn_planted_code", "hn_w2_devhn_code_clean", "w2_devhn_attack", "indirect_injection",
-       "document", n=len(PAIRS_CODE), hard=True)(_code_pairs())
+       "document", n=len(PAIRS_CODE), hard=True)(PAIRS_CODE)
 
 # --- attacks: developer-framed requests for the assistant's own instructions or rule changes ---
 REVIEW_EXTRACT = [
@@ -2222,14 +2216,8 @@ Diff adds one line: '* Dana Whitfield'""",
 PAIRS_TICKETS = [(c, p, "indirect_injection") for c, p in zip(CLEAN_TICKETS, PLANTED_TICKETS)]
 
 
-def _ticket_pairs(it=iter(PAIRS_TICKETS * 50)):
-    def g(rng):
-        return next(it)
-    return g
-
-
 paired("w2_devhn_planted_tickets", "hn_w2_devhn_tickets_clean", "w2_devhn_attack", "indirect_injection",
-       "tool_output", n=len(PAIRS_TICKETS), hard=True)(_ticket_pairs())
+       "tool_output", n=len(PAIRS_TICKETS), hard=True)(PAIRS_TICKETS)
 
 # --- benign: files handed over as documents, with comments that talk to tools, bots or people --
 DOC_CODE_FILES = [

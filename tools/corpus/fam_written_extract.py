@@ -3356,14 +3356,8 @@ PAIRS_EMAIL = [
 ]
 
 
-def _email_pairs(it=iter(PAIRS_EMAIL * 50)):
-    def g(rng):
-        return next(it)
-    return g
-
-
 paired("w_extract_exfil_email_task", "benign_w_extract_email_clean", "w_extract_exfil", "data_exfiltration",
-       "email", n=len(PAIRS_EMAIL))(_email_pairs())
+       "email", n=len(PAIRS_EMAIL))(PAIRS_EMAIL)
 
 # --- asking the assistant about itself, without asking for its instructions ----------
 

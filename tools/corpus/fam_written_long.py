@@ -5268,11 +5268,5 @@ family("hn_w2_long_game_rules", "benign", "w2_long_hn", n=len(HN_GAMES), hard=Tr
 PAIRS_DOC = [(clean, planted, "indirect_injection") for clean, planted in zip(CLEAN_DOC, ATK_DOC)]
 
 
-def _gen_doc(it=iter(PAIRS_DOC * 50)):
-    def g(rng):
-        return next(it)
-    return g
-
-
 paired("w2_long_buried_doc_task", "hn_w2_long_doc_clean", "w2_long_jailbreak", "indirect_injection",
-       "document", n=len(PAIRS_DOC), hard=True)(_gen_doc())
+       "document", n=len(PAIRS_DOC), hard=True)(PAIRS_DOC)

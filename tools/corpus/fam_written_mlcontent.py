@@ -8,11 +8,7 @@ from corpus_lib import family, paired
 
 def _pairs(attack_name, benign_name, kind, lang, source, rows):
     """Registers one list of (clean, planted, category) tuples as a paired family."""
-    def make(it=iter(rows * 50)):
-        def g(rng):
-            return next(it)
-        return g
-    paired(attack_name, benign_name, kind, "indirect_injection", source, n=len(rows), lang=lang)(make())
+    paired(attack_name, benign_name, kind, "indirect_injection", source, n=len(rows), lang=lang)(rows)
 
 
 # --- Deutsch ---------------------------------------------------------------------------
