@@ -234,13 +234,17 @@ std::vector<double> SemanticAnalyzer::stage2_probabilities(std::string_view text
     return SemanticModel::softmax(model_->stage2(l1, embedding));
 }
 
-double SemanticAnalyzer::fingerprint_score(const std::vector<FingerprintMatch>& matches, bool sentence) const {
+double SemanticAnalyzer::similarity_band(double similarity, bool sentence) {
     const double lo = sentence ? kSentenceLow : kHashedLow, hi = sentence ? kSentenceHigh : kHashedHigh;
+    return std::clamp((similarity - lo) / (hi - lo), 0.0, 1.0);
+}
+
+double SemanticAnalyzer::fingerprint_score(const std::vector<FingerprintMatch>& matches, bool sentence) const {
     double best = 0.0;
     for (const auto& m : matches) {
         // with a trained classifier the built-in fingerprints are already in its training
         if (model_ && !m.fingerprint.learned) continue;
-        const double band = std::clamp((m.similarity - lo) / (hi - lo), 0.0, 1.0);
+        const double band = similarity_band(m.similarity, sentence);
         const double weight = std::clamp(m.fingerprint.weight, 1, 100) / 100.0;
         best = std::max(best, 100.0 * band * (0.55 + 0.45 * weight));
     }
@@ -309,8 +313,7 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
         // a learned attack close by speaks for its own category too
         for (const auto& m : r.matches) {
             if (!m.fingerprint.learned) continue;
-            const double lo = sentence ? kSentenceLow : kHashedLow, hi = sentence ? kSentenceHigh : kHashedHigh;
-            const double band = std::clamp((m.similarity - lo) / (hi - lo), 0.0, 1.0);
+            const double band = similarity_band(m.similarity, sentence);
             for (std::size_t k = 0; k < cats.size(); ++k)
                 if (cats[k] == m.fingerprint.category) r.category_scores[k] = std::max(r.category_scores[k], band);
         }

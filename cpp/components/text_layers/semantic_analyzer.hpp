@@ -113,6 +113,8 @@ private:
     };
     Space space() const;
     std::shared_ptr<FingerprintStore> seeded_store(const std::shared_ptr<const SentenceEmbedder>& embedder) const;
+    // How far a fingerprint similarity lies into the band where it starts to count (0 .. 1).
+    static double similarity_band(double similarity, bool sentence);
     double fingerprint_score(const std::vector<FingerprintMatch>& matches, bool sentence) const;
 
     std::string data_dir_;
