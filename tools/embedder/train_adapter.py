@@ -63,7 +63,8 @@ def calibration_family(name):
 
 
 def bound(text):
-    return text if len(text) <= HEAD_CHARS + TAIL_CHARS else text[:HEAD_CHARS] + text[-TAIL_CHARS:]
+    """The run time's cut of a long text: head and tail code points, a line break between them."""
+    return text if len(text) <= HEAD_CHARS + TAIL_CHARS else text[:HEAD_CHARS] + "\n" + text[-TAIL_CHARS:]
 
 
 def tokens_step(out):
