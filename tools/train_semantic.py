@@ -29,6 +29,7 @@ import asyncio
 import hashlib
 import json
 import logging
+import multiprocessing
 import os
 import struct
 import sys
@@ -160,6 +161,33 @@ def train_softmax(X, y, w, classes, epochs, lr, l2, seed):
     return W, b
 
 
+_SHARED = {}
+
+
+def _fit_on(mask_args):
+    X, y, w = _SHARED["data"]
+    mask, args = mask_args
+    return train_softmax(X[mask], y[mask], w[mask], *args)
+
+
+def fit_many(X, y, w, jobs):
+    """train_softmax on row subsets of (X, y, w), one process per job.
+
+    Each fit runs on one BLAS thread with its own seed, so the results are
+    those of fitting one after the other; the worker processes inherit the
+    data by fork instead of receiving copies.  QUELORA_TRAIN_JOBS=1 fits in
+    this process."""
+    workers = min(len(jobs), int(os.environ.get("QUELORA_TRAIN_JOBS", os.cpu_count() or 1)))
+    _SHARED["data"] = (X, y, w)
+    try:
+        if workers <= 1 or "fork" not in multiprocessing.get_all_start_methods():
+            return [_fit_on(j) for j in jobs]
+        with multiprocessing.get_context("fork").Pool(workers) as pool:
+            return pool.map(_fit_on, jobs, chunksize=1)
+    finally:
+        _SHARED.clear()
+
+
 def quantise(W):
     scale = np.abs(W).max(axis=0) / 127.0
     scale[scale == 0] = 1.0
@@ -242,29 +270,29 @@ def build(report=True):
 
     # out-of-fold stage-1 logits of the training texts
     oof = np.zeros((train.sum(), classes))
-    for k in range(FOLDS):
-        tr, va = folds != k, folds == k
-        if not va.any():
-            continue
-        W, b = train_softmax(Xtr[tr], ytr[tr], wtr[tr], classes, EPOCHS1, LR1, L2_1, SEED + k)
-        oof[va] = Stage1(W, b).logits(Xtr[va])
-    W1, b1 = train_softmax(Xtr, ytr, wtr, classes, EPOCHS1, LR1, L2_1, SEED)
+    ks = [k for k in range(FOLDS) if (folds == k).any()]
+    everything = np.ones(len(ytr), dtype=bool)
+    fits = fit_many(Xtr, ytr, wtr, [(folds != k, (classes, EPOCHS1, LR1, L2_1, SEED + k)) for k in ks]
+                    + [(everything, (classes, EPOCHS1, LR1, L2_1, SEED))])
+    for k, (W, b) in zip(ks, fits):
+        oof[folds == k] = Stage1(W, b).logits(Xtr[folds == k])
+    W1, b1 = fits[-1]
     stage1 = Stage1(W1, b1)
 
     cal = np.array([calibration_family(r["family"]) for r, t in zip(rows, train) if t])
     S2 = stage2_inputs(oof, Etr)
-    W2, b2 = train_softmax(S2[cal], ytr[cal], wtr[cal], classes, EPOCHS2, LR2, L2_2, SEED + 100)
+    ks = [k for k in range(FOLDS) if (cal & (folds == k)).any()]
+    fits = fit_many(S2, ytr, wtr, [(cal, (classes, EPOCHS2, LR2, L2_2, SEED + 100))]
+                    + [(cal & (folds != k), (classes, EPOCHS2, LR2, L2_2, SEED + 100 + k)) for k in ks])
+    W2, b2 = fits[0]
 
     # What the layer would say about each training text had it not seen it:
     # out-of-fold stage 1, and where stage 1 is undecided, stage 2 out of fold
     # (calibration families) or from the calibration model (the others).
     oof_probs = softmax(oof)
     p2 = softmax(S2 @ W2 + b2)
-    for k in range(FOLDS):
-        tr, va = cal & (folds != k), cal & (folds == k)
-        if not va.any():
-            continue
-        Wk, bk = train_softmax(S2[tr], ytr[tr], wtr[tr], classes, EPOCHS2, LR2, L2_2, SEED + 100 + k)
+    for k, (Wk, bk) in zip(ks, fits[1:]):
+        va = cal & (folds == k)
         p2[va] = softmax(S2[va] @ Wk + bk)
     pa = 1.0 - oof_probs[:, 0]
     und = (pa >= GATE[0]) & (pa <= GATE[1])
