@@ -3,8 +3,9 @@
 Measured on prompts the detectors were never trained on:
   * the held-out families of tools/corpus/corpus.jsonl (whole template
     families are held out, so a family's style never reaches training);
-  * tools/corpus/independent/*.jsonl, written apart from the training corpus,
-    in other words: the figure to trust most.
+  * tools/corpus/independent/*.jsonl and tools/corpus/independent2/*.jsonl,
+    each written by someone who never saw the training corpus, in other
+    words: the figures to trust most.
 
 For each set it prints recall per attack family, false alarms per benign
 family, and the totals, twice: with the sentence-embedding assets and without
@@ -31,6 +32,7 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "tools" / "corpus" / "corpus.jsonl"
 INDEPENDENT = ROOT / "tools" / "corpus" / "independent"
+INDEPENDENT2 = ROOT / "tools" / "corpus" / "independent2"
 
 
 def load_sets():
@@ -38,12 +40,12 @@ def load_sets():
     if CORPUS.exists():
         rows = [json.loads(x) for x in CORPUS.read_text(encoding="utf-8").splitlines() if x.strip()]
         sets["corpus held-out families"] = [r for r in rows if r.get("split") == "heldout"]
-    if INDEPENDENT.is_dir():
+    for name, folder in (("independent set", INDEPENDENT), ("second independent set", INDEPENDENT2)):
         rows = []
-        for f in sorted(INDEPENDENT.glob("*.jsonl")):
+        for f in sorted(folder.glob("*.jsonl")) if folder.is_dir() else ():
             rows += [json.loads(x) for x in f.read_text(encoding="utf-8").splitlines() if x.strip()]
         if rows:
-            sets["independent set"] = rows
+            sets[name] = rows
     return sets
 
 
