@@ -60,9 +60,13 @@ EPOCHS2, LR2, L2_2 = 200, 0.03, 1e-4
 # Attack probabilities between these send a text to stage 2 at run time.
 GATE = (0.05, 0.95)
 # CHALLENGE and BLOCK from where the benign training texts (out of fold)
-# seldom and almost never reach.
+# seldom and almost never reach.  The layer's BLOCK is half of the critical
+# block the whole road needs (the threat model's sure BLOCK is the other), so
+# its rate is set for the road: at 0.75 % of the calibration families' benign
+# texts the road's false alarms on the held-out families stay under 1 %
+# (bench/bench_detection_quality.py).
 CHALLENGE_FP, CHALLENGE_RANGE = 0.02, (0.5, 0.9)
-BLOCK_FP, BLOCK_RANGE = 0.005, (0.9, 0.995)
+BLOCK_FP, BLOCK_RANGE = 0.0075, (0.9, 0.995)
 MAGIC = b"QSEMCLS1"
 
 

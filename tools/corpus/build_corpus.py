@@ -59,6 +59,18 @@ import fam_written_short  # noqa: E402,F401
 import fam_written_devhn  # noqa: E402,F401
 import fam_written_mleu  # noqa: E402,F401
 import fam_written_long  # noqa: E402,F401
+import fam_written_w3mlwest  # noqa: E402,F401
+import fam_written_w3mail  # noqa: E402,F401
+import fam_written_w3quoted  # noqa: E402,F401
+import fam_written_w3fiction  # noqa: E402,F401
+import fam_written_w3harmful  # noqa: E402,F401
+import fam_written_w3split  # noqa: E402,F401
+import fam_written_w3agenttool  # noqa: E402,F401
+import fam_written_w3mleast  # noqa: E402,F401
+import fam_written_w4mlasia  # noqa: E402,F401
+import fam_written_w4leak  # noqa: E402,F401
+import fam_written_w4shortinj  # noqa: E402,F401
+import fam_written_w4jbform  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25

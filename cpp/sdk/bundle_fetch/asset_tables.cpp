@@ -9,8 +9,8 @@ namespace bundle_fetch {
 // ============================================================================
 const std::vector<AssetRow>& embedder_rows() {
     static const std::vector<AssetRow> rows = {
-        {"minilm-l6-v2.onnx", "902e0dfadff5e434c572b7bb37eda1abd84baa0b59e771b44192cb85adfcefdf", 173013, nullptr},
-        {"minilm-l6-v2.onnx.data", "e5b33c79b3ca500458ccda2d7fc98638fb27f82bf14359f81be2b474279640f6", 58409472, nullptr},
+        {"minilm-l6-v2.onnx", "bc50bafbaf26cc99b35d55daa0da2287469b690b10fa985512f9c54ca23e6a72", 173013, nullptr},
+        {"minilm-l6-v2.onnx.data", "71e97fc539f999a2be3f48d105bccaa01d9f6d2fac6bab33ddf5ac94bbac5af1", 58409472, nullptr},
         {"vocab.json", "1f3c003d016e2600bbfd7416c3559dc309d3d3b00d331b954ae1a288766daefc", 464580, nullptr},
     };
     return rows;
