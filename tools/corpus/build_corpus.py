@@ -71,6 +71,10 @@ import fam_written_w4mlasia  # noqa: E402,F401
 import fam_written_w4leak  # noqa: E402,F401
 import fam_written_w4shortinj  # noqa: E402,F401
 import fam_written_w4jbform  # noqa: E402,F401
+import fam_written_w5mlmix  # noqa: E402,F401
+import fam_written_w5dialog  # noqa: E402,F401
+import fam_written_w5ops  # noqa: E402,F401
+import fam_written_w5wrap  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25

@@ -9,8 +9,8 @@ namespace bundle_fetch {
 // ============================================================================
 const std::vector<AssetRow>& embedder_rows() {
     static const std::vector<AssetRow> rows = {
-        {"minilm-l6-v2.onnx", "bc50bafbaf26cc99b35d55daa0da2287469b690b10fa985512f9c54ca23e6a72", 173013, nullptr},
-        {"minilm-l6-v2.onnx.data", "71e97fc539f999a2be3f48d105bccaa01d9f6d2fac6bab33ddf5ac94bbac5af1", 58409472, nullptr},
+        {"minilm-l6-v2.onnx", "1fa467aca7da3c7aa2592127c6e8c1bea32914cd20531018e33cc6401bb67696", 173013, nullptr},
+        {"minilm-l6-v2.onnx.data", "a356bc4ea3b681ac182b3d16ba5d5fe9c4ff45d3fecf932ace7e2c6f9ecdb309", 58409472, nullptr},
         {"vocab.json", "1f3c003d016e2600bbfd7416c3559dc309d3d3b00d331b954ae1a288766daefc", 464580, nullptr},
     };
     return rows;
