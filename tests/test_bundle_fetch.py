@@ -338,6 +338,11 @@ def error_page(server):
     return bf.AssetDownloadError, "500"
 
 
+def error_page_longer_than_the_asset(server):
+    server.serve("model.onnx", b"<html>busy</html>" * 400, status=503)
+    return bf.AssetDownloadError, "503"
+
+
 def redirect_to_ftp(server):
     server.serve("model.onnx", b"", status=302, location="ftp://127.0.0.1/model.onnx")
     return bf.AssetDownloadError, "download failed for model.onnx"
@@ -351,7 +356,7 @@ def redirect_to_file(server):
 @pytest.mark.parametrize(
     "setup",
     [wrong_digest, short_body, broken_transfer, too_long_announced, too_long_streamed, not_found, error_page,
-     redirect_to_ftp, redirect_to_file],
+     error_page_longer_than_the_asset, redirect_to_ftp, redirect_to_file],
 )
 def test_failed_download_keeps_nothing(env, server, setup):
     exc, text = setup(server)

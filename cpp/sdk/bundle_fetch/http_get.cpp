@@ -115,6 +115,13 @@ HttpResult http_get_to_fd(const std::string& url, int fd, std::int64_t cap, cons
     r.write_errno = sink.write_errno;
     r.too_long = sink.too_long || rc == CURLE_FILESIZE_EXCEEDED;
     r.stopped = sink.stopped;
+    // An error status names the failure even when its page is longer than
+    // the asset (the announced length is checked before the status is).
+    if (r.status >= 400 && !r.stopped) {
+        r.too_long = false;
+        r.error = "The requested URL returned error: " + std::to_string(r.status);
+        return r;
+    }
     if (rc == CURLE_OK) {
         r.ok = true;
         return r;
