@@ -461,6 +461,10 @@ def test_interrupt_ends_a_long_download_and_keeps_nothing(env, server):
     import signal
 
     server.serve("model.onnx", FILES["model.onnx"], delay=5.0)
+    # Ctrl-C as the interpreter handles it by default: a run started in the background
+    # (`cmd &`) inherits SIGINT ignored, and then the signal would never arrive
+    previous = signal.signal(signal.SIGINT, signal.default_int_handler)
+    masked = signal.pthread_sigmask(signal.SIG_UNBLOCK, {signal.SIGINT})
     timer = threading.Timer(0.3, os.kill, (os.getpid(), signal.SIGINT))
     timer.start()
     start = time.monotonic()
@@ -469,6 +473,8 @@ def test_interrupt_ends_a_long_download_and_keeps_nothing(env, server):
             bf._download_assets(cache_dir(env), manifest_of())
     finally:
         timer.cancel()
+        signal.signal(signal.SIGINT, previous)
+        signal.pthread_sigmask(signal.SIG_SETMASK, masked)
     assert time.monotonic() - start < 4.0  # did not sit out the stalled transfer
     assert leftovers(env) == []
     assert not (cache_dir(env) / "model.onnx").exists()
