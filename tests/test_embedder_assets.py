@@ -163,3 +163,16 @@ def test_asset_manifest_of_the_tools_is_the_one_compiled_in():
     files = json.loads(build_assets.ASSETS_JSON.read_text())["files"]
     assert {n: (e["sha256"], e["size"]) for n, e in bf._MANIFEST.items()} == \
         {n: (e["sha256"], e["size"]) for n, e in files.items()}
+
+
+def test_compiled_table_takes_the_manifest_digests():
+    source = build_assets.COMPILED_TABLE.read_text()
+    files = json.loads(build_assets.ASSETS_JSON.read_text())["files"]
+    assert build_assets.compiled_table(source, files) == source  # what ships agrees
+    new = {"vocab.json": {"sha256": "ab" * 32, "size": 7}}
+    out = build_assets.compiled_table(source, new)
+    assert '{"vocab.json", "' + "ab" * 32 + '", 7, nullptr}' in out
+    assert out.replace('"' + "ab" * 32 + '", 7,', '"%s", %d,' % (files["vocab.json"]["sha256"],
+                                                               files["vocab.json"]["size"])) == source
+    with pytest.raises(SystemExit, match="no single row for other.bin"):
+        build_assets.compiled_table(source, {"other.bin": {"sha256": "0" * 64, "size": 1}})
