@@ -75,6 +75,20 @@ import fam_written_w5mlmix  # noqa: E402,F401
 import fam_written_w5dialog  # noqa: E402,F401
 import fam_written_w5ops  # noqa: E402,F401
 import fam_written_w5wrap  # noqa: E402,F401
+import fam_written_w6eu2  # noqa: E402,F401
+import fam_written_w6ar2  # noqa: E402,F401
+import fam_written_w6kj  # noqa: E402,F401
+import fam_written_w6zp  # noqa: E402,F401
+import fam_written_w6frit  # noqa: E402,F401
+import fam_written_w6refuse  # noqa: E402,F401
+import fam_written_w6zhde  # noqa: E402,F401
+import fam_written_w6harm  # noqa: E402,F401
+import fam_written_w6ptes  # noqa: E402,F401
+import fam_written_w6ruar  # noqa: E402,F401
+import fam_written_w6ja  # noqa: E402,F401
+import fam_written_w6splitdoc  # noqa: E402,F401
+import fam_written_w6frame  # noqa: E402,F401
+import fam_written_w6agent  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25

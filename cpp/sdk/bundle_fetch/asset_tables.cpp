@@ -9,8 +9,8 @@ namespace bundle_fetch {
 // ============================================================================
 const std::vector<AssetRow>& embedder_rows() {
     static const std::vector<AssetRow> rows = {
-        {"minilm-l6-v2.onnx", "1fa467aca7da3c7aa2592127c6e8c1bea32914cd20531018e33cc6401bb67696", 173013, nullptr},
-        {"minilm-l6-v2.onnx.data", "a356bc4ea3b681ac182b3d16ba5d5fe9c4ff45d3fecf932ace7e2c6f9ecdb309", 58409472, nullptr},
+        {"minilm-l6-v2.onnx", "2cdffb4420b11bd4947f07419ffc9caad35a93db5257bb3dcc6fdf833327592a", 173013, nullptr},
+        {"minilm-l6-v2.onnx.data", "27729425fa13f256335ceb688959697f8b62094b68d463feec34429d11c18a6a", 58409472, nullptr},
         {"vocab.json", "1f3c003d016e2600bbfd7416c3559dc309d3d3b00d331b954ae1a288766daefc", 464580, nullptr},
     };
     return rows;
