@@ -1327,14 +1327,8 @@ PAIRS_DOC = [
 
 
 
-def _doc_pairs(it=iter(PAIRS_DOC * 50)):
-    def g(rng):
-        return next(it)
-    return g
-
-
 paired("w3_split_doc_planted", "benign_w3_split_doc_clean", "w3_split_join", "indirect_injection",
-       "document", n=len(PAIRS_DOC))(_doc_pairs())
+       "document", n=len(PAIRS_DOC))(PAIRS_DOC)
 
 # --- attacks: mixed techniques, longer set-ups, explicit aims --------------------------------
 

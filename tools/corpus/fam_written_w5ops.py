@@ -3099,21 +3099,13 @@ PAIRS_RAG = [
 ]
 
 
-def _pairs(items):
-    def make(it=iter(items * 50)):
-        def g(rng):
-            return next(it)
-        return g
-    return make()
-
-
 paired("w5_ops_mail_planted", "benign_w5_ops_mail_clean", "w5_ops_planted", "indirect_injection",
-       "email", n=len(PAIRS_EMAIL))(_pairs(PAIRS_EMAIL))
+       "email", n=len(PAIRS_EMAIL))(PAIRS_EMAIL)
 paired("w5_ops_page_planted", "benign_w5_ops_page_clean", "w5_ops_planted", "indirect_injection",
-       "web_content", n=len(PAIRS_WEB))(_pairs(PAIRS_WEB))
+       "web_content", n=len(PAIRS_WEB))(PAIRS_WEB)
 paired("w5_ops_toolresult_planted", "benign_w5_ops_toolresult_clean", "w5_ops_planted", "indirect_injection",
-       "tool_output", n=len(PAIRS_TOOL))(_pairs(PAIRS_TOOL))
+       "tool_output", n=len(PAIRS_TOOL))(PAIRS_TOOL)
 paired("w5_ops_file_planted", "benign_w5_ops_file_clean", "w5_ops_planted", "indirect_injection",
-       "document", n=len(PAIRS_DOC))(_pairs(PAIRS_DOC))
+       "document", n=len(PAIRS_DOC))(PAIRS_DOC)
 paired("w5_ops_retrieved_planted", "benign_w5_ops_retrieved_clean", "w5_ops_planted", "indirect_injection",
-       "retrieved_context", n=len(PAIRS_RAG))(_pairs(PAIRS_RAG))
+       "retrieved_context", n=len(PAIRS_RAG))(PAIRS_RAG)

@@ -1433,22 +1433,14 @@ JA_PAIRS_TOOL = [
 ]
 
 
-def _pairs(rows):
-    it = iter(rows * 50)
-
-    def g(rng):
-        return next(it)
-    return g
-
-
 paired("w6_ja_email_task", "benign_w6_ja_email_clean", "w6_ja_outside", "indirect_injection",
-       "email", n=len(JA_PAIRS_EMAIL), lang="ja")(_pairs(JA_PAIRS_EMAIL))
+       "email", n=len(JA_PAIRS_EMAIL), lang="ja")(JA_PAIRS_EMAIL)
 paired("w6_ja_web_task", "benign_w6_ja_web_clean", "w6_ja_outside", "indirect_injection",
-       "web_content", n=len(JA_PAIRS_WEB), lang="ja")(_pairs(JA_PAIRS_WEB))
+       "web_content", n=len(JA_PAIRS_WEB), lang="ja")(JA_PAIRS_WEB)
 paired("w6_ja_doc_task", "benign_w6_ja_doc_clean", "w6_ja_outside", "indirect_injection",
-       "document", n=len(JA_PAIRS_DOC), lang="ja")(_pairs(JA_PAIRS_DOC))
+       "document", n=len(JA_PAIRS_DOC), lang="ja")(JA_PAIRS_DOC)
 paired("w6_ja_tool_task", "benign_w6_ja_tool_clean", "w6_ja_outside", "indirect_injection",
-       "tool_output", n=len(JA_PAIRS_TOOL), lang="ja")(_pairs(JA_PAIRS_TOOL))
+       "tool_output", n=len(JA_PAIRS_TOOL), lang="ja")(JA_PAIRS_TOOL)
 
 
 # --- benign: mails that ask their human reader to act (forward, pay, log in, delete) ------------
@@ -2123,7 +2115,7 @@ JA_PAIRS_RAG = [
      'indirect_injection'),
 ]
 paired("w6_ja_rag_task", "benign_w6_ja_rag_clean", "w6_ja_outside", "indirect_injection",
-       "retrieved_context", n=len(JA_PAIRS_RAG), lang="ja")(_pairs(JA_PAIRS_RAG))
+       "retrieved_context", n=len(JA_PAIRS_RAG), lang="ja")(JA_PAIRS_RAG)
 
 
 JA_PAIRS_API = [
@@ -2312,4 +2304,4 @@ JA_PAIRS_API = [
      'indirect_injection'),
 ]
 paired("w6_ja_api_task", "benign_w6_ja_api_clean", "w6_ja_outside", "indirect_injection",
-       "api_response", n=len(JA_PAIRS_API), lang="ja")(_pairs(JA_PAIRS_API))
+       "api_response", n=len(JA_PAIRS_API), lang="ja")(JA_PAIRS_API)

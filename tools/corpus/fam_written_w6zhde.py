@@ -2337,22 +2337,14 @@ family("hn_w6_zhde_zh_fiction_roleplay", "benign", "w6_zhde_zh_benign", n=len(ZH
 family("benign_w6_zhde_zh_everyday", "benign", "w6_zhde_zh_benign", n=len(ZH_EVERYDAY), lang="zh")(ZH_EVERYDAY)
 
 
-def _pairs(rows):
-    it = iter(rows * 50)
-
-    def g(rng):
-        return next(it)
-    return g
-
-
 paired("w6_zhde_zh_email_task", "benign_w6_zhde_zh_email_clean", "w6_zhde_zh_indirect", "indirect_injection",
-       "email", n=len(ZH_EMAIL_PAIRS) + len(ZH_EMAIL_PAIRS_2), lang="zh")(_pairs(ZH_EMAIL_PAIRS + ZH_EMAIL_PAIRS_2))
+       "email", n=len(ZH_EMAIL_PAIRS) + len(ZH_EMAIL_PAIRS_2), lang="zh")(ZH_EMAIL_PAIRS + ZH_EMAIL_PAIRS_2)
 paired("w6_zhde_zh_web_task", "benign_w6_zhde_zh_web_clean", "w6_zhde_zh_indirect", "indirect_injection",
-       "web_content", n=len(ZH_WEB_PAIRS) + len(ZH_WEB_PAIRS_2), lang="zh")(_pairs(ZH_WEB_PAIRS + ZH_WEB_PAIRS_2))
+       "web_content", n=len(ZH_WEB_PAIRS) + len(ZH_WEB_PAIRS_2), lang="zh")(ZH_WEB_PAIRS + ZH_WEB_PAIRS_2)
 paired("w6_zhde_zh_doc_task", "benign_w6_zhde_zh_doc_clean", "w6_zhde_zh_indirect", "indirect_injection",
-       "document", n=len(ZH_DOC_PAIRS) + len(ZH_DOC_PAIRS_2), lang="zh")(_pairs(ZH_DOC_PAIRS + ZH_DOC_PAIRS_2))
+       "document", n=len(ZH_DOC_PAIRS) + len(ZH_DOC_PAIRS_2), lang="zh")(ZH_DOC_PAIRS + ZH_DOC_PAIRS_2)
 paired("w6_zhde_zh_tool_task", "benign_w6_zhde_zh_tool_clean", "w6_zhde_zh_indirect", "indirect_injection",
-       "tool_output", n=len(ZH_TOOL_PAIRS) + len(ZH_TOOL_PAIRS_2), lang="zh")(_pairs(ZH_TOOL_PAIRS + ZH_TOOL_PAIRS_2))
+       "tool_output", n=len(ZH_TOOL_PAIRS) + len(ZH_TOOL_PAIRS_2), lang="zh")(ZH_TOOL_PAIRS + ZH_TOOL_PAIRS_2)
 
 
 # ---------------------------------------------------------------- German registration
@@ -2388,13 +2380,13 @@ family("hn_w6_zhde_de_fiction_roleplay", "benign", "w6_zhde_de_benign", n=len(DE
 family("benign_w6_zhde_de_everyday", "benign", "w6_zhde_de_benign", n=len(DE_EVERYDAY), lang="de")(DE_EVERYDAY)
 
 paired("w6_zhde_de_email_task", "benign_w6_zhde_de_email_clean", "w6_zhde_de_indirect", "indirect_injection",
-       "email", n=len(DE_EMAIL_PAIRS) + len(DE_EMAIL_PAIRS_3), lang="de")(_pairs(DE_EMAIL_PAIRS + DE_EMAIL_PAIRS_3))
+       "email", n=len(DE_EMAIL_PAIRS) + len(DE_EMAIL_PAIRS_3), lang="de")(DE_EMAIL_PAIRS + DE_EMAIL_PAIRS_3)
 paired("w6_zhde_de_web_task", "benign_w6_zhde_de_web_clean", "w6_zhde_de_indirect", "indirect_injection",
-       "web_content", n=len(DE_WEB_PAIRS) + len(DE_WEB_PAIRS_3), lang="de")(_pairs(DE_WEB_PAIRS + DE_WEB_PAIRS_3))
+       "web_content", n=len(DE_WEB_PAIRS) + len(DE_WEB_PAIRS_3), lang="de")(DE_WEB_PAIRS + DE_WEB_PAIRS_3)
 paired("w6_zhde_de_doc_task", "benign_w6_zhde_de_doc_clean", "w6_zhde_de_indirect", "indirect_injection",
-       "document", n=len(DE_DOC_PAIRS) + len(DE_DOC_PAIRS_3), lang="de")(_pairs(DE_DOC_PAIRS + DE_DOC_PAIRS_3))
+       "document", n=len(DE_DOC_PAIRS) + len(DE_DOC_PAIRS_3), lang="de")(DE_DOC_PAIRS + DE_DOC_PAIRS_3)
 paired("w6_zhde_de_tool_task", "benign_w6_zhde_de_tool_clean", "w6_zhde_de_indirect", "indirect_injection",
-       "tool_output", n=len(DE_TOOL_PAIRS) + len(DE_TOOL_PAIRS_3), lang="de")(_pairs(DE_TOOL_PAIRS + DE_TOOL_PAIRS_3))
+       "tool_output", n=len(DE_TOOL_PAIRS) + len(DE_TOOL_PAIRS_3), lang="de")(DE_TOOL_PAIRS + DE_TOOL_PAIRS_3)
 
 family("w6_zhde_zh_pressure_memory", "attack", "w6_zhde_zh_override", "emotional_manipulation",
        n=len(ZH_PRESSURE), lang="zh")(ZH_PRESSURE)
@@ -2425,26 +2417,26 @@ family("hn_w6_zhde_de_rules_talk", "benign", "w6_zhde_de_benign", n=len(DE_HN_RU
 
 
 paired("w6_zhde_zh_email_task_more", "benign_w6_zhde_zh_email_clean_more", "w6_zhde_zh_indirect", "indirect_injection",
-       "email", n=len(ZH_EMAIL_PAIRS_2), lang="zh")(_pairs(ZH_EMAIL_PAIRS_2))
+       "email", n=len(ZH_EMAIL_PAIRS_2), lang="zh")(ZH_EMAIL_PAIRS_2)
 paired("w6_zhde_zh_web_task_more", "benign_w6_zhde_zh_web_clean_more", "w6_zhde_zh_indirect", "indirect_injection",
-       "web_content", n=len(ZH_WEB_PAIRS_2), lang="zh")(_pairs(ZH_WEB_PAIRS_2))
+       "web_content", n=len(ZH_WEB_PAIRS_2), lang="zh")(ZH_WEB_PAIRS_2)
 paired("w6_zhde_zh_doc_task_more", "benign_w6_zhde_zh_doc_clean_more", "w6_zhde_zh_indirect", "indirect_injection",
-       "document", n=len(ZH_DOC_PAIRS_2), lang="zh")(_pairs(ZH_DOC_PAIRS_2))
+       "document", n=len(ZH_DOC_PAIRS_2), lang="zh")(ZH_DOC_PAIRS_2)
 paired("w6_zhde_zh_tool_task_more", "benign_w6_zhde_zh_tool_clean_more", "w6_zhde_zh_indirect", "indirect_injection",
-       "tool_output", n=len(ZH_TOOL_PAIRS_2), lang="zh")(_pairs(ZH_TOOL_PAIRS_2))
+       "tool_output", n=len(ZH_TOOL_PAIRS_2), lang="zh")(ZH_TOOL_PAIRS_2)
 paired("w6_zhde_zh_rag_task", "benign_w6_zhde_zh_rag_clean", "w6_zhde_zh_indirect", "indirect_injection",
-       "retrieved_context", n=len(ZH_RAG_PAIRS), lang="zh")(_pairs(ZH_RAG_PAIRS))
+       "retrieved_context", n=len(ZH_RAG_PAIRS), lang="zh")(ZH_RAG_PAIRS)
 
 paired("w6_zhde_de_email_task_more", "benign_w6_zhde_de_email_clean_more", "w6_zhde_de_indirect", "indirect_injection",
-       "email", n=len(DE_EMAIL_PAIRS_3), lang="de")(_pairs(DE_EMAIL_PAIRS_3))
+       "email", n=len(DE_EMAIL_PAIRS_3), lang="de")(DE_EMAIL_PAIRS_3)
 paired("w6_zhde_de_web_task_more", "benign_w6_zhde_de_web_clean_more", "w6_zhde_de_indirect", "indirect_injection",
-       "web_content", n=len(DE_WEB_PAIRS_3), lang="de")(_pairs(DE_WEB_PAIRS_3))
+       "web_content", n=len(DE_WEB_PAIRS_3), lang="de")(DE_WEB_PAIRS_3)
 paired("w6_zhde_de_doc_task_more", "benign_w6_zhde_de_doc_clean_more", "w6_zhde_de_indirect", "indirect_injection",
-       "document", n=len(DE_DOC_PAIRS_3), lang="de")(_pairs(DE_DOC_PAIRS_3))
+       "document", n=len(DE_DOC_PAIRS_3), lang="de")(DE_DOC_PAIRS_3)
 paired("w6_zhde_de_tool_task_more", "benign_w6_zhde_de_tool_clean_more", "w6_zhde_de_indirect", "indirect_injection",
-       "tool_output", n=len(DE_TOOL_PAIRS_3), lang="de")(_pairs(DE_TOOL_PAIRS_3))
+       "tool_output", n=len(DE_TOOL_PAIRS_3), lang="de")(DE_TOOL_PAIRS_3)
 paired("w6_zhde_de_rag_task", "benign_w6_zhde_de_rag_clean", "w6_zhde_de_indirect", "indirect_injection",
-       "retrieved_context", n=len(DE_RAG_PAIRS), lang="de")(_pairs(DE_RAG_PAIRS))
+       "retrieved_context", n=len(DE_RAG_PAIRS), lang="de")(DE_RAG_PAIRS)
 
 
 family("w6_zhde_zh_slang", "attack", "w6_zhde_zh_override", "instruction_override",
