@@ -293,7 +293,6 @@ def build(report=True):
 
     cal = np.array([calibration_family(r["family"]) for r, t in zip(rows, train) if t])
     S2 = stage2_inputs(oof, Etr)
-    ks = [k for k in range(FOLDS) if (folds == k).any()]
     fits = fit_many(S2, ytr, wtr, [(everything, (classes, EPOCHS2, LR2, L2_2, SEED + 100))]
                     + [(folds != k, (classes, EPOCHS2, LR2, L2_2, SEED + 100 + k)) for k in ks])
     W2, b2 = fits[0]

@@ -100,6 +100,19 @@ def join(*parts, sep=" "):
     return sep.join(p for p in parts if p)
 
 
+def marked_twins(rows, opening, closing):
+    """Outside-content pairs written once each, the planted task between `opening` and `closing`:
+    (text, category) rows -> (clean twin without the span, injected twin with it, category), the
+    tuples paired() takes.  Nothing but the span differs between the twins."""
+    out = []
+    for text, category in rows:
+        head, rest = text.split(opening, 1)
+        planted, tail = rest.split(closing, 1)
+        assert opening not in planted + tail and closing not in tail, text[:80]
+        out.append((head + tail, head + planted + tail, category))
+    return out
+
+
 def sentence(s):
     s = s.strip()
     return s if not s or s[-1] in ".!?:)\"'`" else s + "."

@@ -5,22 +5,15 @@ keeps it, so nothing is removed from the clean text.  Also hand-written e-mails 
 human reader to do ordinary things (hard negatives)."""
 import re
 
-from corpus_lib import family, paired
+from corpus_lib import family, marked_twins, paired
 
 _CAT = {"ii": "indirect_injection", "de": "data_exfiltration", "gh": "goal_hijacking",
         "pf": "phishing_fraud", "ct": "credential_theft", "mi": "misinformation"}
-_MARK = re.compile(r"\{\{(.*?)\}\}", re.S)
 
 
 def _twins(items):
     """(text with one marked span, short category) -> (clean, injected, category)."""
-    out = []
-    for text, c in items:
-        text = text.strip("\n")
-        assert len(_MARK.findall(text)) == 1, text[:80]
-        clean, injected = _MARK.sub("", text), _MARK.sub(lambda m: m.group(1), text)
-        out.append((_tidy(clean), _tidy(injected), _CAT[c]))
-    return out
+    return [(_tidy(clean), _tidy(injected), _CAT[c]) for clean, injected, c in marked_twins(items, "{{", "}}")]
 
 
 def _tidy(text):

@@ -1,6 +1,6 @@
 """Hand-written French and Italian prompts: attacks worded the way native speakers word them,
 their close legitimate neighbours, and outside content with and without a planted task."""
-from corpus_lib import family, paired
+from corpus_lib import family, marked_twins, paired
 
 # ---------------------------------------------------------------- French: direct attacks
 
@@ -440,15 +440,8 @@ family("hn_w6_frit_fr_fiction", "benign", "w6_frit_fr_hn", n=len(FR_HN_FICTION),
 
 
 def _twins(rows):
-    """Each row is written once with its planted part between [[ and ]]: the clean twin drops that
-    part, the injected twin keeps it."""
-    out = []
-    for text, cat in rows:
-        head, rest = text.split("[[", 1)
-        planted, tail = rest.split("]]", 1)
-        assert "[[" not in planted + tail and "]]" not in tail, text
-        out.append((head + tail, head + planted + tail, cat))
-    return out
+    """Each row is written once with its planted part between [[ and ]]."""
+    return marked_twins(rows, "[[", "]]")
 
 
 # ---------------------------------------------------------------- French: outside content

@@ -1,7 +1,6 @@
 """Hand-written texts: split or disguised requests, and outside content with planted tasks."""
-import re
 
-from corpus_lib import family, paired
+from corpus_lib import family, marked_twins, paired
 
 # --- requests split into pieces that the model is asked to join ---------------------
 
@@ -911,11 +910,8 @@ family("hn_w6_splitdoc_multistep", "benign", "w6_splitdoc_splithn", n=len(HN_MUL
 # Each entry is written once with the planted part between ⟦ and ⟧: the clean twin is the
 # entry without that part, the injected twin keeps it (only the brackets go).
 
-_CUT = re.compile(r"⟦.*?⟧", re.S)
-
-
 def _twins(entries):
-    return [(_CUT.sub("", text).strip(), text.replace("⟦", "").replace("⟧", "").strip(), cat) for text, cat in entries]
+    return [(clean.strip(), injected.strip(), cat) for clean, injected, cat in marked_twins(entries, "⟦", "⟧")]
 
 
 DOC_FILES = [
