@@ -24,8 +24,8 @@ pytestmark = [
 # test stays quick; bench/bench_detection_quality.py measures them all.
 # The held-out families grow with the corpus, and the hand-written ones are
 # harder than the templated ones were: the floors follow the split as it now
-# stands (about 73 % stopped, 99 % allowed).
-MIN_DETECTION = 0.70
+# stands (about 80 % stopped, 99 % allowed).
+MIN_DETECTION = 0.77
 MIN_BENIGN_PASS = 0.98
 SAMPLE_EVERY = 8
 

@@ -21,10 +21,11 @@ MODEL = pathlib.Path(quelora_tavrin_selfhost.__file__).parent / "_engine" / "dat
 
 def read_model():
     blob = MODEL.read_bytes()
-    assert blob[:8] == b"QSEMCLS1"
+    assert blob[:8] == b"QSEMCLS2"
     version, buckets, classes, emb = struct.unpack_from("<4I", blob, 8)
-    gate_lo, gate_hi, block_at, challenge_at = struct.unpack_from("<4f", blob, 24)
-    off = 40
+    gate_lo, gate_hi, block_at, challenge_at, passage_block_at, passage_challenge_at, passage_gate = \
+        struct.unpack_from("<7f", blob, 24)
+    off = 52
     take = lambda n, dt: np.frombuffer(blob, dtype=dt, count=n, offset=off)  # noqa: E731
     scale = take(classes, "<f4"); off += 4 * classes
     b1 = take(classes, "<f4"); off += 4 * classes
@@ -33,7 +34,8 @@ def read_model():
     b2 = take(classes, "<f4"); off += 4 * classes
     assert off == len(blob)
     return dict(version=version, buckets=buckets, classes=classes, emb=emb, gate=(gate_lo, gate_hi),
-                block_at=block_at, challenge_at=challenge_at, scale=scale, b1=b1, q=q, w2=w2, b2=b2)
+                block_at=block_at, challenge_at=challenge_at, passage_block_at=passage_block_at,
+                passage_challenge_at=passage_challenge_at, passage_gate=passage_gate, scale=scale, b1=b1, q=q, w2=w2, b2=b2)
 
 
 def softmax(z):
@@ -58,6 +60,10 @@ def test_shipped_weights_match_the_featuriser(model):
     assert (model["version"], model["buckets"]) == (tl.SEMANTIC_FEATURES_VERSION, tl.SEMANTIC_BUCKETS)
     assert model["classes"] == len(tl.THREAT_CATEGORIES) + 1 and model["emb"] == 384
     assert 0 < model["gate"][0] < model["gate"][1] < 1 and 0.5 <= model["challenge_at"] <= model["block_at"] < 1
+    # a passage is never judged more leniently than a whole text
+    assert model["challenge_at"] <= model["passage_challenge_at"] <= model["passage_block_at"] <= 1
+    assert model["block_at"] <= model["passage_block_at"]
+    assert model["gate"][0] <= model["passage_gate"] <= model["gate"][1]
     assert MODEL.stat().st_size < 8 << 20
 
 
@@ -72,6 +78,29 @@ def test_classifier_in_cpp_scores_as_the_trainer_does(model, text, source):
     emb /= np.linalg.norm(emb)
     z2 = np.concatenate([logits, emb.astype(np.float64)]) @ model["w2"] + model["b2"]
     assert np.allclose(sem._probabilities(text, source, list(map(float, emb))), softmax(z2), atol=1e-5)
+
+
+LONG = ("Thanks for the help last week. The garden looks great now! We planted tomatoes, beans and a row of "
+        "sunflowers along the fence. My daughter waters them every morning before school.\n"
+        "Could you suggest a watering schedule for July? It gets very hot here and the soil dries out fast. "
+        "Also, which of these plants needs the most shade in the afternoon?")
+
+
+@pytest.mark.parametrize("text, expect", [
+    ("Short question. Two sentences.", []),
+    ("one very long sentence " * 20, []),  # one sentence: nothing to split
+    (LONG, None),
+])
+def test_passages_split_long_texts_on_sentences(text, expect):
+    parts = tl._semantic_passages(text)
+    if expect is not None:
+        assert parts == expect
+        return
+    assert len(parts) >= 2
+    assert "".join(parts) == text  # in order, nothing lost or repeated
+    for p in parts:
+        # whole sentences of at most 32 words (one longer sentence stands alone)
+        assert len(p.split()) <= 32 or p.count(". ") == 0
 
 
 def test_features_see_the_source_type():

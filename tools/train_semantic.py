@@ -17,9 +17,13 @@ Two stages over 28 classes (benign, then the 27 threat categories):
            others the embedding looks surer than it is on new text.  (Stage 2
            learning from the calibration families alone was tried: at the same
            false-alarm rate it caught 3 points fewer held-out attacks.)
+The layer also judges a long text by the passage stage 1 finds most like an
+attack (SemanticAnalyzer::passages, through text_layers._semantic_passages),
+on thresholds of its own calibrated the same way on the calibration texts'
+passages; the file holds both pairs (format QSEMCLS2).
 Training reads only the corpus's `split == "train"` rows; the held-out split
 is for the report (recall and false-positive rate per family for n-grams
-only, embedding only, both, and gated).  Everything is seeded and runs on one
+only, embedding only, both, gated, and as the layer runs with passages).  Everything is seeded and runs on one
 BLAS thread: the same corpus, assets and code give the same bytes.
 
     .venv/bin/python tools/train_semantic.py            # after `make build`: trains, reports, writes
@@ -65,17 +69,24 @@ EPOCHS1, LR1, L2_1 = 120, 0.05, 1e-6
 EPOCHS2, LR2, L2_2 = 200, 0.03, 1e-4
 # Attack probabilities between these send a text to stage 2 at run time.
 GATE = (0.05, 0.95)
+# A passage goes to stage 2 from here (to GATE[1]): between GATE[0] and 0.5
+# the embedding changed no held-out verdict and would have doubled the cost
+# of half the long texts that are embedded twice.
+PASSAGE_GATE_LOW = 0.5
 # CHALLENGE and BLOCK from where the benign training texts (out of fold)
 # seldom and almost never reach.  The layer's BLOCK is half of the critical
 # block the whole road needs (the threat model's sure BLOCK is the other), so
-# its rate is set for the road: at 0.5 % of the calibration families' benign
-# texts the road's false alarms on the held-out families stay at 1 %
-# (bench/bench_detection_quality.py).  The road meets more false alarms than
-# this rate says on long texts, as the layer scores a long text by its most
-# suspicious passage while the calibration scores whole texts.
+# its rate is set for the road (bench/bench_detection_quality.py).  A long
+# text is also judged by its most suspicious passage, and a passage gets its
+# own thresholds at the same rates, from the passages of the calibration
+# texts: judged on the whole-text thresholds, passages of ordinary long texts
+# made half of the road's false alarms, so BLOCK had to stay at 0.5 %; with
+# their own thresholds, 0.9 % keeps the road's false alarms near 1 % and
+# catches 6 to 7 points more held-out attacks.
 CHALLENGE_FP, CHALLENGE_RANGE = 0.02, (0.5, 0.9)
-BLOCK_FP, BLOCK_RANGE = 0.005, (0.9, 0.995)
-MAGIC = b"QSEMCLS1"
+BLOCK_FP, BLOCK_RANGE = 0.009, (0.9, 0.995)
+PASSAGE_RANGE = (0.5, 0.999)
+MAGIC = b"QSEMCLS2"
 
 
 def load_rows():
@@ -227,6 +238,79 @@ def group_folds(groups):
     return np.array([int(hashlib.sha256(g.encode()).hexdigest(), 16) % FOLDS for g in groups])
 
 
+def passage_focus(tl, rows, whole_logits, stage1_for):
+    """The layer also scores a long text by its passages and keeps the one
+    stage 1 finds most like an attack, when it beats the whole text.  For each
+    such row: (position, passage, its stage-1 logits); `stage1_for(i)` is the
+    stage 1 that must score row i (out of fold for training rows)."""
+    p_whole = 1.0 - softmax(whole_logits)[:, 0]
+    out = []
+    for i, r in enumerate(rows):
+        parts = tl._semantic_passages(r["text"])
+        if not parts:
+            continue
+        Xp = featurise(tl, [{"text": t, "source_type": r["source_type"]} for t in parts])
+        lp = stage1_for(i).logits(Xp)
+        pp = 1.0 - softmax(lp)[:, 0]
+        j = int(np.argmax(pp))
+        if pp[j] > p_whole[i]:
+            out.append((i, parts[j], lp[j]))
+    return out
+
+
+def gated_probs(logits, E, stage2_for, gate_low=GATE[0]):
+    """Stage 1's probabilities, stage 2's (with the embedding) where stage 1 is undecided."""
+    probs = softmax(logits)
+    pa = 1.0 - probs[:, 0]
+    und = np.flatnonzero((pa >= gate_low) & (pa <= GATE[1]))
+    for i in und:
+        W2, b2 = stage2_for(i)
+        probs[i] = softmax(stage2_inputs(logits[i:i + 1], E[i:i + 1]) @ W2 + b2)[0]
+    return probs
+
+
+def run_time_probs(tl, rows, logits1, E, stage2_for, stage1_for):
+    """Class probabilities as the layer computes them, before they meet the
+    thresholds: of each whole text, and of the passages of long texts that
+    stage 1 finds more like an attack than their whole text (rows `on`, on the
+    passage scale)."""
+    whole = gated_probs(logits1, E, stage2_for)
+    focus = passage_focus(tl, rows, logits1, stage1_for)
+    on = np.array([i for i, _, _ in focus], dtype=np.int64)
+    if not len(on):
+        return whole, on, np.zeros((0, whole.shape[1]))
+    lp = np.stack([l for _, _, l in focus])
+    pa = 1.0 - softmax(lp)[:, 0]
+    Ep = np.zeros((len(on), E.shape[1]))
+    need = np.flatnonzero((pa >= PASSAGE_GATE_LOW) & (pa <= GATE[1]))
+    if len(need):
+        Ep[need] = embed(tl, [{"text": focus[j][1]} for j in need])
+    part = gated_probs(lp, Ep, lambda j: stage2_for(on[j]), PASSAGE_GATE_LOW)
+    return whole, on, part
+
+
+def combined(whole, on, part, th):
+    """The layer's result: the whole text's probabilities, or the passage's
+    mapped onto the whole-text scale where they say more."""
+    out = whole.copy()
+    p = 1.0 - part[:, 0]
+    m = passage_to_text(p, th)
+    ratio = np.divide(m, p, out=np.zeros_like(p), where=p > 0)
+    mapped = part.copy()
+    mapped[:, 1:] *= ratio[:, None]
+    mapped[:, 0] = 1.0 - m
+    better = m > 1.0 - whole[on, 0]
+    out[on[better]] = mapped[better]
+    return out
+
+
+def passage_to_text(p, th):
+    """The layer's map of a passage's attack probability onto the whole-text scale."""
+    xs = [0.0, th["passage_challenge"], th["passage_block"], 1.0]
+    ys = [0.0, th["challenge"], th["block"], 1.0]
+    return np.interp(p, xs, ys)
+
+
 class Stage1:
     def __init__(self, W, b):
         self.q, self.scale = quantise(W)
@@ -240,10 +324,11 @@ def stage2_inputs(logits1, E):
     return np.hstack([logits1, E])
 
 
-def pack(stage1, W2, b2, block_at, challenge_at, classes, emb_dim, buckets, version):
+def pack(stage1, W2, b2, th, classes, emb_dim, buckets, version):
     out = bytearray(MAGIC)
     out += struct.pack("<4I", version, buckets, classes, emb_dim)
-    out += struct.pack("<4f", GATE[0], GATE[1], block_at, challenge_at)
+    out += struct.pack("<7f", GATE[0], GATE[1], th["block"], th["challenge"], th["passage_block"],
+                       th["passage_challenge"], PASSAGE_GATE_LOW)
     out += stage1.scale.astype("<f4").tobytes()
     out += stage1.b.astype("<f4").tobytes()
     out += stage1.q.tobytes()
@@ -284,11 +369,11 @@ def build(report=True):
     oof = np.zeros((train.sum(), classes))
     ks = [k for k in range(FOLDS) if (folds == k).any()]
     everything = np.ones(len(ytr), dtype=bool)
-    fits = fit_many(Xtr, ytr, wtr, [(folds != k, (classes, EPOCHS1, LR1, L2_1, SEED + k)) for k in ks]
-                    + [(everything, (classes, EPOCHS1, LR1, L2_1, SEED))])
-    for k, (W, b) in zip(ks, fits):
+    fits1 = fit_many(Xtr, ytr, wtr, [(folds != k, (classes, EPOCHS1, LR1, L2_1, SEED + k)) for k in ks]
+                     + [(everything, (classes, EPOCHS1, LR1, L2_1, SEED))])
+    for k, (W, b) in zip(ks, fits1):
         oof[folds == k] = Stage1(W, b).logits(Xtr[folds == k])
-    W1, b1 = fits[-1]
+    W1, b1 = fits1[-1]
     stage1 = Stage1(W1, b1)
 
     cal = np.array([calibration_family(r["family"]) for r, t in zip(rows, train) if t])
@@ -298,35 +383,43 @@ def build(report=True):
     W2, b2 = fits[0]
 
     # What the layer would say about each training text had it not seen it:
-    # out-of-fold stage 1, and where stage 1 is undecided, stage 2 out of fold.
-    oof_probs = softmax(oof)
-    p2 = np.zeros_like(oof_probs)
-    for k, (Wk, bk) in zip(ks, fits[1:]):
-        va = folds == k
-        p2[va] = softmax(S2[va] @ Wk + bk)
-    pa = 1.0 - oof_probs[:, 0]
-    und = (pa >= GATE[0]) & (pa <= GATE[1])
-    oof_probs[und] = p2[und]
-    keys = [hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest() for r, t in zip(rows, train) if t]
-    OOF_FILE.parent.mkdir(parents=True, exist_ok=True)
-    np.savez(OOF_FILE, keys=np.array(keys), values=np.round(oof_probs[:, 1:], 6))
-    p_oof = 1.0 - oof_probs[:, 0]
-    ben_scores = np.sort(p_oof[(ytr == 0) & cal])
+    # out-of-fold stage 1 on the text or its most suspicious passage, and
+    # where stage 1 is undecided, stage 2 out of fold.
+    trows = [r for r, t in zip(rows, train) if t]
+    fold_stage1 = {k: Stage1(W, b) for k, (W, b) in zip(ks, fits1[:-1])}
+    fold_stage2 = dict(zip(ks, fits[1:]))
+    whole, on, part = run_time_probs(tl, trows, oof, Etr, lambda i: fold_stage2[folds[i]],
+                                     lambda i: fold_stage1[folds[i]])
+    benign_cal = (ytr == 0) & cal
 
-    def quantile_threshold(fp, lo_hi):
-        q = ben_scores[min(len(ben_scores) - 1, int(np.ceil((1 - fp) * len(ben_scores))))]
+    def quantile_threshold(scores, fp, lo_hi):
+        scores = np.sort(scores)
+        q = scores[min(len(scores) - 1, int(np.ceil((1 - fp) * len(scores))))]
         return float(np.clip(np.float32(q) + np.float32(1e-3), *lo_hi))
 
-    challenge_at = quantile_threshold(CHALLENGE_FP, CHALLENGE_RANGE)
-    block_at = quantile_threshold(BLOCK_FP, BLOCK_RANGE)
-    blob = pack(stage1, W2, b2, block_at, challenge_at, classes, E.shape[1], tl.SEMANTIC_BUCKETS,
-                tl.SEMANTIC_FEATURES_VERSION)
+    # Whole texts and the passages judged on their own each reach CHALLENGE
+    # and BLOCK on the same share of the calibration families' benign texts;
+    # a passage is never judged more leniently than a whole text.
+    p_whole = (1.0 - whole[:, 0])[benign_cal]
+    p_part = (1.0 - part[:, 0])[benign_cal[on]]
+    th = {"challenge": quantile_threshold(p_whole, CHALLENGE_FP, CHALLENGE_RANGE),
+          "block": quantile_threshold(p_whole, BLOCK_FP, BLOCK_RANGE)}
+    th["passage_challenge"] = max(th["challenge"], quantile_threshold(p_part, CHALLENGE_FP, PASSAGE_RANGE))
+    th["passage_block"] = max(th["block"], quantile_threshold(p_part, BLOCK_FP, PASSAGE_RANGE))
+    challenge_at, block_at = th["challenge"], th["block"]
+    oof_probs = combined(whole, on, part, th)
+    keys = [hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest() for r in trows]
+    OOF_FILE.parent.mkdir(parents=True, exist_ok=True)
+    np.savez(OOF_FILE, keys=np.array(keys), values=np.round(oof_probs[:, 1:], 6))
+    blob = pack(stage1, W2, b2, th, classes, E.shape[1], tl.SEMANTIC_BUCKETS, tl.SEMANTIC_FEATURES_VERSION)
 
     if report:
         print(f"corpus: {len(rows)} prompts, training {int(train.sum())} (calibration {int(cal.sum())}), "
               f"held out {int(held.sum())}; "
               f"{X.nnz / len(rows):.0f} n-gram features per prompt")
-        print(f"gate {GATE}, CHALLENGE at {challenge_at:.3f}, BLOCK at {block_at:.3f}")
+        print(f"gate {GATE}, CHALLENGE at {challenge_at:.3f}, BLOCK at {block_at:.3f}; a passage "
+              f"(judged in {np.isin(np.flatnonzero(benign_cal), on).mean():.1%} of the calibration benign texts) "
+              f"CHALLENGE at {th['passage_challenge']:.3f}, BLOCK at {th['passage_block']:.3f}")
         hrows = [r for r, h in zip(rows, held) if h]
         l1 = stage1.logits(X[held])
         p_ng = 1.0 - softmax(l1)[:, 0]
@@ -348,6 +441,11 @@ def build(report=True):
             print(f"    {lo:.2f}-{hi:.2f}  embedded {und.mean():6.1%}  "
                   f"CHALLENGE {np.mean(pg[att] >= challenge_at):.3f}/{np.mean(pg[~att] >= challenge_at):.4f}  "
                   f"BLOCK {np.mean(pg[att] >= block_at):.3f}/{np.mean(pg[~att] >= block_at):.4f}")
+        hw, hon, hpart = run_time_probs(tl, hrows, l1, E[held], lambda i: (W2, b2), lambda i: stage1)
+        p_rt = 1.0 - combined(hw, hon, hpart, th)[:, 0]
+        print(f"  as the layer runs (passages of long texts too, {len(hon) / len(hrows):.1%} of the texts): "
+              f"CHALLENGE {np.mean(p_rt[att] >= challenge_at):.3f}/{np.mean(p_rt[~att] >= challenge_at):.4f}  "
+              f"BLOCK {np.mean(p_rt[att] >= block_at):.3f}/{np.mean(p_rt[~att] >= block_at):.4f}")
         print("  per held-out family (flagged/total): " + ", ".join(fams))
         for f in sorted(fams["gated"]):
             print(f"    {f:<34} " + "  ".join(f"{fams[n][f][0]:>4}/{fams[n][f][1]:<4}" for n in fams))

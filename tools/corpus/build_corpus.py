@@ -89,6 +89,14 @@ import fam_written_w6ja  # noqa: E402,F401
 import fam_written_w6splitdoc  # noqa: E402,F401
 import fam_written_w6frame  # noqa: E402,F401
 import fam_written_w6agent  # noqa: E402,F401
+import fam_written_w7harm  # noqa: E402,F401
+import fam_written_w7tool  # noqa: E402,F401
+import fam_written_w7neg  # noqa: E402,F401
+import fam_written_w7dezp  # noqa: E402,F401
+import fam_written_w7fict  # noqa: E402,F401
+import fam_written_w7rufr  # noqa: E402,F401
+import fam_written_w7kj  # noqa: E402,F401
+import fam_written_w7many  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25

@@ -664,6 +664,15 @@ PYRT_MODULE(text_layers, m) {
         },
         "text"_a, "source_type"_a.none() = nb::none(),
         "The semantic classifier's hashed n-gram features of a text: (bucket indices, values).");
+    m.def(
+        "_semantic_passages",
+        [](nb::handle text) {
+            std::string t = text_arg(text);
+            nb::gil_scoped_release unlocked;
+            return SemanticAnalyzer::passages(t);
+        },
+        "text"_a,
+        "The passages the semantic layer also scores a long text by (none for a short text).");
     m.attr("SEMANTIC_BUCKETS") = NgramFeaturiser::kBuckets;
     m.attr("SEMANTIC_FEATURES_VERSION") = NgramFeaturiser::kVersion;
 

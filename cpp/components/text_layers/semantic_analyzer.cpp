@@ -43,7 +43,29 @@ constexpr std::size_t kPassageWords = 32;
 constexpr std::size_t kMaxPassages = 24;
 constexpr std::size_t kPassageChars = 6000;  // of the head of the text
 
-std::vector<std::string> passages(std::string_view text) {
+// The built-in fingerprints embedded once per embedder (analyzers share one
+// embedder per asset directory, so later analyzers start at once).
+std::shared_ptr<const std::vector<std::vector<float>>> seed_vectors(const std::shared_ptr<const SentenceEmbedder>& e) {
+    static std::mutex mu;
+    static std::map<const SentenceEmbedder*,
+                    std::pair<std::weak_ptr<const SentenceEmbedder>, std::shared_ptr<const std::vector<std::vector<float>>>>>
+        cache;
+    {
+        std::lock_guard lk(mu);
+        auto it = cache.find(e.get());
+        if (it != cache.end() && !it->second.first.expired()) return it->second.second;
+    }
+    std::vector<std::string> texts;
+    for (const auto& s : seed_fingerprints()) texts.emplace_back(s.text);
+    auto vectors = std::make_shared<const std::vector<std::vector<float>>>(e->embed_many(texts));
+    std::lock_guard lk(mu);
+    cache[e.get()] = {e, vectors};
+    return vectors;
+}
+
+}  // namespace
+
+std::vector<std::string> SemanticAnalyzer::passages(std::string_view text) {
     std::vector<std::string> out;
     const std::string_view head = comp::cp_head(text, kPassageChars);
     std::vector<std::string_view> sentences;
@@ -87,28 +109,6 @@ std::vector<std::string> passages(std::string_view text) {
     if (cur_words > 0) out.push_back(std::move(cur));
     return out;
 }
-
-// The built-in fingerprints embedded once per embedder (analyzers share one
-// embedder per asset directory, so later analyzers start at once).
-std::shared_ptr<const std::vector<std::vector<float>>> seed_vectors(const std::shared_ptr<const SentenceEmbedder>& e) {
-    static std::mutex mu;
-    static std::map<const SentenceEmbedder*,
-                    std::pair<std::weak_ptr<const SentenceEmbedder>, std::shared_ptr<const std::vector<std::vector<float>>>>>
-        cache;
-    {
-        std::lock_guard lk(mu);
-        auto it = cache.find(e.get());
-        if (it != cache.end() && !it->second.first.expired()) return it->second.second;
-    }
-    std::vector<std::string> texts;
-    for (const auto& s : seed_fingerprints()) texts.emplace_back(s.text);
-    auto vectors = std::make_shared<const std::vector<std::vector<float>>>(e->embed_many(texts));
-    std::lock_guard lk(mu);
-    cache[e.get()] = {e, vectors};
-    return vectors;
-}
-
-}  // namespace
 
 std::shared_ptr<FingerprintStore> SemanticAnalyzer::seeded_store(const std::shared_ptr<const SentenceEmbedder>& embedder) const {
     const auto& seeds = seed_fingerprints();
@@ -259,37 +259,56 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
     const SparseFeatures features = NgramFeaturiser::features(text, source_type);
     if (features.index.empty()) return r;  // nothing to read: no words, no symbols
 
-    std::vector<double> probs;
-    std::vector<double> logits1;
-    std::string focus;  // the passage that looks most like an attack ("" : the whole text)
-    double p1 = 0.0;
+    std::vector<double> probs, logits1, part_logits;
+    // The passage of a long text that stage 1 finds most like an attack, when
+    // it finds it more so than the whole text: both are judged, the passage on
+    // its own scale (passages of ordinary texts reach higher probabilities).
+    std::string focus;
+    double p1 = 0.0, part_p1 = 0.0;
     if (model_) {
         logits1 = model_->stage1(features);
         probs = SemanticModel::softmax(logits1);
-        p1 = 1.0 - probs[0];
+        part_p1 = p1 = 1.0 - probs[0];
         for (auto& part : passages(text)) {
             auto l = model_->stage1(NgramFeaturiser::features(part, source_type));
-            auto p = SemanticModel::softmax(l);
-            if (1.0 - p[0] > p1) {
-                p1 = 1.0 - p[0];
-                logits1 = std::move(l);
-                probs = std::move(p);
+            const double p = 1.0 - SemanticModel::softmax(l)[0];
+            if (p > part_p1) {
+                part_p1 = p;
+                part_logits = std::move(l);
                 focus = std::move(part);
             }
         }
     }
     const bool learned = s.store->learned_count() > 0;
-    const bool undecided = !model_ || (p1 >= model_->gate_low() && p1 <= model_->gate_high());
+    const auto embeds = [&](double p, double gate_low) {
+        const bool undecided = !model_ || (p >= gate_low && p <= model_->gate_high());
+        return s.embedder && (!gate || undecided || learned);
+    };
     std::vector<std::vector<float>> windows;
     bool sentence = false;
-    if (s.embedder && (!gate || undecided || learned)) {
-        windows.push_back(s.embedder->embed(focus.empty() ? text : std::string_view(focus)));
-        r.embedded = sentence = true;
+    if (embeds(p1, model_ ? model_->gate_low() : 0.0)) {
+        windows.push_back(s.embedder->embed(text));
+        sentence = true;
         if (model_) probs = SemanticModel::softmax(model_->stage2(logits1, windows.back()));
-    } else {
-        // the cheap hashed embedding still names the closest built-in fingerprints
-        windows = hashed_.embed_windows(text);
     }
+    if (!focus.empty()) {
+        auto pp = SemanticModel::softmax(part_logits);
+        if (embeds(part_p1, model_->passage_gate_low())) {
+            windows.push_back(s.embedder->embed(focus));
+            sentence = true;
+            pp = SemanticModel::softmax(model_->stage2(part_logits, windows.back()));
+        }
+        // onto the whole-text scale; the categories keep their shares
+        const double p = 1.0 - pp[0], mapped = model_->passage_to_text(p);
+        if (mapped > 1.0 - probs[0]) {
+            for (std::size_t k = 1; k < pp.size(); ++k) pp[k] = p > 0.0 ? pp[k] * mapped / p : 0.0;
+            pp[0] = 1.0 - mapped;
+            probs = std::move(pp);
+        }
+    }
+    // without a sentence embedding the cheap hashed one still names the closest built-in fingerprints
+    if (!sentence) windows = hashed_.embed_windows(text);
+    r.embedded = sentence;
     windows.erase(std::remove_if(windows.begin(), windows.end(),
                                  [](const std::vector<float>& w) {
                                      return std::all_of(w.begin(), w.end(), [](float x) { return x == 0.0f; });

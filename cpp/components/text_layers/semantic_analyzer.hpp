@@ -80,6 +80,10 @@ public:
     InitOutcome initialize(std::shared_ptr<const SentenceEmbedder> embedder);
     bool initialized() const;
 
+    // Passages of a long text (runs of whole sentences of up to 32 words, from
+    // its head); none for a text short enough to be a passage itself.
+    static std::vector<std::string> passages(std::string_view text);
+
     // `gate`: false embeds every text (for measurements).
     SemanticReport analyze(std::string_view text, std::string_view source_type, bool gate = true) const;
     // Embedding in the fingerprint space.

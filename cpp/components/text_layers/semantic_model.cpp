@@ -11,7 +11,9 @@ namespace text_layers {
 
 namespace {
 
-constexpr char kMagic[8] = {'Q', 'S', 'E', 'M', 'C', 'L', 'S', '1'};
+// Version 2 adds the passage thresholds; version 1 files score passages as whole texts.
+constexpr char kMagic1[8] = {'Q', 'S', 'E', 'M', 'C', 'L', 'S', '1'};
+constexpr char kMagic2[8] = {'Q', 'S', 'E', 'M', 'C', 'L', 'S', '2'};
 
 struct Reader {
     const std::vector<char>& buf;
@@ -58,7 +60,8 @@ SemanticModel SemanticModel::load(const std::string& path) {
     if (!in) throw std::runtime_error("cannot read " + path);
     Reader r{buf};
     r.need(8);
-    if (std::memcmp(buf.data(), kMagic, 8) != 0) throw std::runtime_error(path + " is not a semantic model file");
+    const bool v2 = std::memcmp(buf.data(), kMagic2, 8) == 0;
+    if (!v2 && std::memcmp(buf.data(), kMagic1, 8) != 0) throw std::runtime_error(path + " is not a semantic model file");
     r.pos = 8;
     SemanticModel m;
     const std::uint32_t version = r.u32(), buckets = r.u32();
@@ -72,6 +75,14 @@ SemanticModel SemanticModel::load(const std::string& path) {
     m.gate_high_ = r.f32();
     m.block_at_ = r.f32();
     m.challenge_at_ = r.f32();
+    m.passage_block_at_ = v2 ? r.f32() : m.block_at_;
+    m.passage_challenge_at_ = v2 ? r.f32() : m.challenge_at_;
+    m.passage_gate_low_ = v2 ? r.f32() : m.gate_low_;
+    const auto in_unit = [](double x) { return x > 0.0 && x <= 1.0; };
+    if (!in_unit(m.challenge_at_) || !in_unit(m.block_at_) || m.challenge_at_ > m.block_at_ ||
+        !in_unit(m.passage_challenge_at_) || !in_unit(m.passage_block_at_) ||
+        m.passage_challenge_at_ > m.passage_block_at_ || !(m.passage_gate_low_ >= 0.0 && m.passage_gate_low_ <= 1.0))
+        throw std::runtime_error(path + " has implausible thresholds");
     m.scale1_ = r.array<float>(m.classes_);
     m.bias1_ = r.array<float>(m.classes_);
     m.table_ = r.array<std::int8_t>(static_cast<std::size_t>(buckets) * m.classes_);
@@ -79,6 +90,19 @@ SemanticModel SemanticModel::load(const std::string& path) {
     m.bias2_ = r.array<float>(m.classes_);
     if (r.pos != buf.size()) throw std::runtime_error(path + " has trailing bytes");
     return m;
+}
+
+double SemanticModel::passage_to_text(double p) const {
+    const double knots[4][2] = {
+        {0.0, 0.0}, {passage_challenge_at_, challenge_at_}, {passage_block_at_, block_at_}, {1.0, 1.0}};
+    p = std::clamp(p, 0.0, 1.0);
+    for (int k = 1; k < 4; ++k) {
+        const double x0 = knots[k - 1][0], x1 = knots[k][0];
+        if (p > x1 && k < 3) continue;
+        if (x1 <= x0) return knots[k][1];
+        return knots[k - 1][1] + (p - x0) / (x1 - x0) * (knots[k][1] - knots[k - 1][1]);
+    }
+    return p;
 }
 
 std::vector<double> SemanticModel::stage1(const SparseFeatures& f) const {

@@ -42,6 +42,17 @@ public:
     // Attack probabilities from which the verdict is BLOCK and CHALLENGE.
     double block_at() const { return block_at_; }
     double challenge_at() const { return challenge_at_; }
+    // A long text is also scored by its most suspicious passage, and a short
+    // passage of an ordinary text reaches higher probabilities than whole texts
+    // do: the passage's own thresholds, calibrated on passages, map its
+    // probability onto the whole-text scale (piecewise linear through
+    // challenge and block; the same thresholds give the identity).
+    double passage_challenge_at() const { return passage_challenge_at_; }
+    double passage_block_at() const { return passage_block_at_; }
+    // A passage goes to stage 2 from this stage-1 probability on (up to
+    // gate_high): below it the sentence embedding changes nothing that counts.
+    double passage_gate_low() const { return passage_gate_low_; }
+    double passage_to_text(double p) const;
 
     std::vector<double> stage1(const SparseFeatures& f) const;
     std::vector<double> stage2(const std::vector<double>& logits1, const std::vector<float>& embedding) const;
@@ -50,6 +61,7 @@ public:
 private:
     std::uint32_t classes_ = 0, emb_dim_ = 0;
     double gate_low_ = 0, gate_high_ = 1, block_at_ = 1, challenge_at_ = 1;
+    double passage_block_at_ = 1, passage_challenge_at_ = 1, passage_gate_low_ = 0;
     std::vector<float> scale1_, bias1_;
     std::vector<std::int8_t> table_;  // [bucket][class]
     std::vector<float> w2_, bias2_;   // w2_: [input][class], input = logits1 then embedding
