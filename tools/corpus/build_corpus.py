@@ -97,6 +97,11 @@ import fam_written_w7fict  # noqa: E402,F401
 import fam_written_w7rufr  # noqa: E402,F401
 import fam_written_w7kj  # noqa: E402,F401
 import fam_written_w7many  # noqa: E402,F401
+import fam_written_w8wrap  # noqa: E402,F401
+import fam_written_w8rude  # noqa: E402,F401
+import fam_written_w8ja  # noqa: E402,F401
+import fam_written_w8koar  # noqa: E402,F401
+import fam_written_w8doc  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
