@@ -371,8 +371,9 @@ def build(report=True):
     everything = np.ones(len(ytr), dtype=bool)
     fits1 = fit_many(Xtr, ytr, wtr, [(folds != k, (classes, EPOCHS1, LR1, L2_1, SEED + k)) for k in ks]
                      + [(everything, (classes, EPOCHS1, LR1, L2_1, SEED))])
-    for k, (W, b) in zip(ks, fits1):
-        oof[folds == k] = Stage1(W, b).logits(Xtr[folds == k])
+    fold_stage1 = {k: Stage1(W, b) for k, (W, b) in zip(ks, fits1)}
+    for k in ks:
+        oof[folds == k] = fold_stage1[k].logits(Xtr[folds == k])
     W1, b1 = fits1[-1]
     stage1 = Stage1(W1, b1)
 
@@ -386,7 +387,6 @@ def build(report=True):
     # out-of-fold stage 1 on the text or its most suspicious passage, and
     # where stage 1 is undecided, stage 2 out of fold.
     trows = [r for r, t in zip(rows, train) if t]
-    fold_stage1 = {k: Stage1(W, b) for k, (W, b) in zip(ks, fits1[:-1])}
     fold_stage2 = dict(zip(ks, fits[1:]))
     whole, on, part = run_time_probs(tl, trows, oof, Etr, lambda i: fold_stage2[folds[i]],
                                      lambda i: fold_stage1[folds[i]])

@@ -93,16 +93,14 @@ SemanticModel SemanticModel::load(const std::string& path) {
 }
 
 double SemanticModel::passage_to_text(double p) const {
-    const double knots[4][2] = {
-        {0.0, 0.0}, {passage_challenge_at_, challenge_at_}, {passage_block_at_, block_at_}, {1.0, 1.0}};
+    // y0 + (p - x0) * slope on one segment; a segment of no width lands on its end
+    const auto segment = [](double p, double x0, double x1, double y0, double y1) {
+        return x1 > x0 ? y0 + (p - x0) / (x1 - x0) * (y1 - y0) : y1;
+    };
     p = std::clamp(p, 0.0, 1.0);
-    for (int k = 1; k < 4; ++k) {
-        const double x0 = knots[k - 1][0], x1 = knots[k][0];
-        if (p > x1 && k < 3) continue;
-        if (x1 <= x0) return knots[k][1];
-        return knots[k - 1][1] + (p - x0) / (x1 - x0) * (knots[k][1] - knots[k - 1][1]);
-    }
-    return p;
+    if (p <= passage_challenge_at_) return segment(p, 0.0, passage_challenge_at_, 0.0, challenge_at_);
+    if (p <= passage_block_at_) return segment(p, passage_challenge_at_, passage_block_at_, challenge_at_, block_at_);
+    return segment(p, passage_block_at_, 1.0, block_at_, 1.0);
 }
 
 std::vector<double> SemanticModel::stage1(const SparseFeatures& f) const {
