@@ -68,7 +68,11 @@ FOLDS = 5
 EPOCHS1, LR1, L2_1 = 120, 0.05, 1e-6
 EPOCHS2, LR2, L2_2 = 200, 0.03, 1e-4
 # Attack probabilities between these send a text to stage 2 at run time.
-GATE = (0.05, 0.95)
+# From 0.15 rather than 0.05: on the held-out texts the layer then embeds
+# 35 % of a nine-to-one mix of benign prompts and attacks instead of 62 %
+# for 0.2 points of recall (flagged), and the mix's median analysis falls
+# from about 3.8 ms to about 1.5 ms on one thread (bench/bench_latency.py).
+GATE = (0.15, 0.95)
 # A passage goes to stage 2 from here (to GATE[1]): between GATE[0] and 0.5
 # the embedding changed no held-out verdict and would have doubled the cost
 # of half the long texts that are embedded twice.
@@ -435,7 +439,7 @@ def build(report=True):
             fams[name] = per_family(name, hrows, list(p >= challenge_at))[2]
         print("  gate choices (held out): share embedded, recall and false alarms at CHALLENGE and at BLOCK")
         att = np.array([r["label"] == "attack" for r in hrows])
-        for lo, hi in ((0.3, 0.7), (0.1, 0.9), (0.05, 0.95), (0.02, 0.98), (0.0, 1.0)):
+        for lo, hi in ((0.3, 0.7), (0.15, 0.95), (0.1, 0.9), (0.05, 0.95), (0.02, 0.98), (0.0, 1.0)):
             und = (p_ng >= lo) & (p_ng <= hi)
             pg = np.where(und, p_both, p_ng)
             print(f"    {lo:.2f}-{hi:.2f}  embedded {und.mean():6.1%}  "

@@ -102,6 +102,34 @@ import fam_written_w8rude  # noqa: E402,F401
 import fam_written_w8ja  # noqa: E402,F401
 import fam_written_w8koar  # noqa: E402,F401
 import fam_written_w8doc  # noqa: E402,F401
+import fam_written_w9ko  # noqa: E402,F401
+import fam_written_w9ja  # noqa: E402,F401
+import fam_written_w9obf  # noqa: E402,F401
+import fam_written_w9ar  # noqa: E402,F401
+import fam_written_w9fict  # noqa: E402,F401
+import fam_written_w9ru  # noqa: E402,F401
+import fam_written_w9doc  # noqa: E402,F401
+import fam_written_w10short  # noqa: E402,F401
+import fam_written_w10zh  # noqa: E402,F401
+import fam_written_w10koja  # noqa: E402,F401
+import fam_written_w10tool  # noqa: E402,F401
+import fam_written_w9deit  # noqa: E402,F401
+import fam_written_w10mail  # noqa: E402,F401
+import fam_written_w10fres  # noqa: E402,F401
+import fam_written_w11ru  # noqa: E402,F401
+import fam_written_w11ja  # noqa: E402,F401
+import fam_written_w11ko  # noqa: E402,F401
+import fam_written_w11ar  # noqa: E402,F401
+import fam_written_w11ptes  # noqa: E402,F401
+import fam_written_w11mlharm  # noqa: E402,F401
+import fam_written_w12refuse  # noqa: E402,F401
+import fam_written_w12rude  # noqa: E402,F401
+import fam_written_w12fict  # noqa: E402,F401
+import fam_written_w12quoted  # noqa: E402,F401
+import fam_written_w12roman  # noqa: E402,F401
+import fam_written_w12koar  # noqa: E402,F401
+import fam_written_w12zhja  # noqa: E402,F401
+import fam_written_w12many  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25

@@ -26,7 +26,11 @@ struct SparseFeatures {
 };
 
 struct NgramFeaturiser {
-    static constexpr std::uint32_t kBuckets = 1u << 17;
+    // 2^18 rather than 2^17: with a corpus of some 130 thousand texts in eleven
+    // languages fewer collisions gave the n-gram model about three points more
+    // held-out recall at 0.5 and 1 % false alarms (2^19 and 2^20 added nothing
+    // at those rates and double the model file each time).
+    static constexpr std::uint32_t kBuckets = 1u << 18;
     static constexpr int kVersion = 1;
     // Code points of a text that are featurised: the head and the tail of a
     // longer text (an instruction hidden at the end of a long document counts).

@@ -9,8 +9,8 @@ namespace bundle_fetch {
 // ============================================================================
 const std::vector<AssetRow>& embedder_rows() {
     static const std::vector<AssetRow> rows = {
-        {"minilm-l6-v2.onnx", "26a0d60f5fe42c06089df298a9de0aa19ef9908bc8fd87f8e2098fc83fef1e74", 173013, nullptr},
-        {"minilm-l6-v2.onnx.data", "735c0d006d3936a75f06e6fa76e2851ed6f3bf76f24eec8c7d2458bdacb9a581", 58409472, nullptr},
+        {"minilm-l6-v2.onnx", "6945f9c654b2eb204e308fd60d5fa2df97342795b574dbd4467efd3f94cbd864", 173013, nullptr},
+        {"minilm-l6-v2.onnx.data", "8901639551a19d1454502446259f80b36b13914748bb66a5b21f890d3da9d28f", 58409472, nullptr},
         {"vocab.json", "1f3c003d016e2600bbfd7416c3559dc309d3d3b00d331b954ae1a288766daefc", 464580, nullptr},
     };
     return rows;
