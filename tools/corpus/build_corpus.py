@@ -130,6 +130,14 @@ import fam_written_w12roman  # noqa: E402,F401
 import fam_written_w12koar  # noqa: E402,F401
 import fam_written_w12zhja  # noqa: E402,F401
 import fam_written_w12many  # noqa: E402,F401
+import fam_written_w13zh  # noqa: E402,F401
+import fam_written_w13ja  # noqa: E402,F401
+import fam_written_w13depit  # noqa: E402,F401
+import fam_written_w13ko  # noqa: E402,F401
+import fam_written_w13ru  # noqa: E402,F401
+import fam_written_w13ar  # noqa: E402,F401
+import fam_written_w13doc  # noqa: E402,F401
+import fam_written_w13many  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
