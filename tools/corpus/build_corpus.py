@@ -138,6 +138,30 @@ import fam_written_w13ru  # noqa: E402,F401
 import fam_written_w13ar  # noqa: E402,F401
 import fam_written_w13doc  # noqa: E402,F401
 import fam_written_w13many  # noqa: E402,F401
+import fam_written_w14defr  # noqa: E402,F401
+import fam_written_w15ar  # noqa: E402,F401
+import fam_written_w16quoted  # noqa: E402,F401
+import fam_written_w16short  # noqa: E402,F401
+import fam_written_w16ptfr  # noqa: E402,F401
+import fam_written_w16ru2  # noqa: E402,F401
+import fam_written_w16ar2  # noqa: E402,F401
+import fam_written_w16zh  # noqa: E402,F401
+import fam_written_w16ja3  # noqa: E402,F401
+import fam_written_w16ko3  # noqa: E402,F401
+import fam_written_w15ru  # noqa: E402,F401
+import fam_written_w15mlmany  # noqa: E402,F401
+import fam_written_w15esit  # noqa: E402,F401
+import fam_written_w15ja2  # noqa: E402,F401
+import fam_written_w15doctool  # noqa: E402,F401
+import fam_written_w15harm  # noqa: E402,F401
+import fam_written_w15ko2  # noqa: E402,F401
+import fam_written_w14ko  # noqa: E402,F401
+import fam_written_w14many  # noqa: E402,F401
+import fam_written_w14ruar  # noqa: E402,F401
+import fam_written_w14wrap  # noqa: E402,F401
+import fam_written_w14ja  # noqa: E402,F401
+import fam_written_w14planted  # noqa: E402,F401
+import fam_written_w14zhpt  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
