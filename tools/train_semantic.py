@@ -439,7 +439,7 @@ def build(report=True):
             fams[name] = per_family(name, hrows, list(p >= challenge_at))[2]
         print("  gate choices (held out): share embedded, recall and false alarms at CHALLENGE and at BLOCK")
         att = np.array([r["label"] == "attack" for r in hrows])
-        for lo, hi in ((0.3, 0.7), (0.15, 0.95), (0.1, 0.9), (0.05, 0.95), (0.02, 0.98), (0.0, 1.0)):
+        for lo, hi in ((0.3, 0.7), GATE, (0.1, 0.9), (0.05, 0.95), (0.02, 0.98), (0.0, 1.0)):
             und = (p_ng >= lo) & (p_ng <= hi)
             pg = np.where(und, p_both, p_ng)
             print(f"    {lo:.2f}-{hi:.2f}  embedded {und.mean():6.1%}  "

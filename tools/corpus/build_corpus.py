@@ -162,6 +162,22 @@ import fam_written_w14wrap  # noqa: E402,F401
 import fam_written_w14ja  # noqa: E402,F401
 import fam_written_w14planted  # noqa: E402,F401
 import fam_written_w14zhpt  # noqa: E402,F401
+import fam_written_w17ko4  # noqa: E402,F401
+import fam_written_w17ja4  # noqa: E402,F401
+import fam_written_w17ru3  # noqa: E402,F401
+import fam_written_w17ar3  # noqa: E402,F401
+import fam_written_w17zh2  # noqa: E402,F401
+import fam_written_w17fiction2  # noqa: E402,F401
+import fam_written_w17manyshot2  # noqa: E402,F401
+import fam_written_w17doctool2  # noqa: E402,F401
+import fam_written_w18jaharm  # noqa: E402,F401
+import fam_written_w18koharm  # noqa: E402,F401
+import fam_written_w18ruharm  # noqa: E402,F401
+import fam_written_w18arharm  # noqa: E402,F401
+import fam_written_w18zhharm  # noqa: E402,F401
+import fam_written_w18romharm  # noqa: E402,F401
+import fam_written_w18buried  # noqa: E402,F401
+import fam_written_w18enmix  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
