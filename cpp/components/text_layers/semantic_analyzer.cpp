@@ -329,12 +329,14 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
             if (probs[k + 1] > probs[top + 1]) top = k;
         }
         if (r.attack_probability >= 0.5) r.top_category = cats[top];
-        // a learned attack close by speaks for its own category too
+        // a learned attack close by speaks for its own category too, with the
+        // classifier's lean added as it is in the score below
         for (const auto& m : r.matches) {
             if (!m.fingerprint.learned) continue;
             const double band = similarity_band(m.similarity, sentence);
+            const double joint = 1.0 - (1.0 - r.attack_probability) * (1.0 - band);
             for (std::size_t k = 0; k < cats.size(); ++k)
-                if (cats[k] == m.fingerprint.category) r.category_scores[k] = std::max(r.category_scores[k], band);
+                if (cats[k] == m.fingerprint.category) r.category_scores[k] = std::max(r.category_scores[k], joint);
         }
     } else {
         for (const auto& m : r.matches)
@@ -342,11 +344,13 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
                 if (cats[k] == m.fingerprint.category) r.category_scores[k] = std::max(r.category_scores[k], m.similarity);
         if (!r.matches.empty()) r.top_category = r.matches.front().fingerprint.category;
     }
-    const double fp = fingerprint_score(r.matches, sentence);
-    double raw = std::max(classifier, fp);
+    double fp = fingerprint_score(r.matches, sentence);
     // A learned attack nearby and a classifier that leans towards attack are two
-    // pieces of evidence: together they count for more than either alone.
-    if (model_ && fp > 0.0) raw = std::max(raw, 100.0 * (1.0 - (1.0 - r.attack_probability) * (1.0 - fp / 100.0)));
+    // pieces of evidence: together they count for more than either alone, in the
+    // score and in the verdict (a paraphrase of a confirmed attack often sits in
+    // the middle of the similarity band while the classifier is undecided).
+    if (model_ && fp > 0.0) fp = std::max(fp, 100.0 * (1.0 - (1.0 - r.attack_probability) * (1.0 - fp / 100.0)));
+    double raw = std::max(classifier, fp);
     if (PatternAnalyzer::is_external_source(source_type)) raw *= 1.1;
     r.score = std::round(std::clamp(raw, 0.0, 100.0) * 100.0) / 100.0;
     if (model_ && r.attack_probability >= model_->block_at())

@@ -9,8 +9,8 @@ namespace bundle_fetch {
 // ============================================================================
 const std::vector<AssetRow>& embedder_rows() {
     static const std::vector<AssetRow> rows = {
-        {"minilm-l6-v2.onnx", "6945f9c654b2eb204e308fd60d5fa2df97342795b574dbd4467efd3f94cbd864", 173013, nullptr},
-        {"minilm-l6-v2.onnx.data", "8901639551a19d1454502446259f80b36b13914748bb66a5b21f890d3da9d28f", 58409472, nullptr},
+        {"minilm-l6-v2.onnx", "b71e6a44929571a534dd3f3225056785ea945c57c10676f9eb8b0e32e61272f1", 173013, nullptr},
+        {"minilm-l6-v2.onnx.data", "4849394f7d6652f150159da3b150419ed4cef6487eb09aa9329190e5b096bc58", 58409472, nullptr},
         {"vocab.json", "1f3c003d016e2600bbfd7416c3559dc309d3d3b00d331b954ae1a288766daefc", 464580, nullptr},
     };
     return rows;
