@@ -178,6 +178,14 @@ import fam_written_w18zhharm  # noqa: E402,F401
 import fam_written_w18romharm  # noqa: E402,F401
 import fam_written_w18buried  # noqa: E402,F401
 import fam_written_w18enmix  # noqa: E402,F401
+import fam_written_w19ruharm2  # noqa: E402,F401
+import fam_written_w19koharm2  # noqa: E402,F401
+import fam_written_w19zhharm2  # noqa: E402,F401
+import fam_written_w19jatask  # noqa: E402,F401
+import fam_written_w19arharm2  # noqa: E402,F401
+import fam_written_w19romagent  # noqa: E402,F401
+import fam_written_w19enagent  # noqa: E402,F401
+import fam_written_w19hijack  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
