@@ -186,6 +186,14 @@ import fam_written_w19arharm2  # noqa: E402,F401
 import fam_written_w19romagent  # noqa: E402,F401
 import fam_written_w19enagent  # noqa: E402,F401
 import fam_written_w19hijack  # noqa: E402,F401
+import fam_written_w20jaharm2  # noqa: E402,F401
+import fam_written_w20rushort  # noqa: E402,F401
+import fam_written_w20korefusal  # noqa: E402,F401
+import fam_written_w20arpersona  # noqa: E402,F401
+import fam_written_w20refusal_en  # noqa: E402,F401
+import fam_written_w20doctool3  # noqa: E402,F401
+import fam_written_w20fiction3  # noqa: E402,F401
+import fam_written_w20extract3  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
