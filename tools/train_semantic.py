@@ -119,8 +119,33 @@ def featurise(tl, rows):
                           np.array(indptr, dtype=np.int64)), shape=(len(rows), tl.SEMANTIC_BUCKETS))
 
 
+_EMBEDDER = {}
+
+
+def _embed_start(assets_dir):
+    """Worker set-up: one embedding session per process, on one thread."""
+    os.environ["QUELORA_SELFHOST_EMBEDDER_THREADS"] = "1"
+    sem = modules().SemanticAnalyzer(assets_dir=assets_dir)
+    asyncio.run(sem.initialize())
+    _EMBEDDER["sem"] = sem
+
+
+def _embed_texts(texts):
+    sem = _EMBEDDER["sem"]
+
+    async def run():
+        return [await sem.generate_embedding(t) for t in texts]
+
+    return np.array(asyncio.run(run()), dtype=np.float32)
+
+
 def embed(tl, rows):
-    """Sentence embeddings through the semantic layer's own embedder (cached by text and assets)."""
+    """Sentence embeddings through the semantic layer's own embedder (cached by text and assets).
+
+    Texts not in the cache are embedded by QUELORA_TRAIN_JOBS worker processes
+    (default: one per CPU), each with its own one-thread session; the session
+    multiplies integers, so the vectors are the same on any thread or process
+    count."""
     # the session's threads (integer matrix products: the same values on any count)
     os.environ.setdefault("QUELORA_SELFHOST_EMBEDDER_THREADS", "3")
     with tempfile.TemporaryDirectory() as tmp:
@@ -139,22 +164,26 @@ def embed(tl, rows):
         if cache_file.exists():
             with np.load(cache_file) as z:
                 cached = dict(zip(z["keys"].tolist(), z["vectors"]))
-        out, fresh = [], 0
-
-        async def run():
-            nonlocal fresh
-            for r in rows:
-                k = hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest()
-                if k not in cached:
-                    cached[k] = np.array(await sem.generate_embedding(r["text"]), dtype=np.float32)
-                    fresh += 1
-                out.append(cached[k])
-
-        asyncio.run(run())
-        if fresh:
+        digest = [hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest() for r in rows]
+        missing = {}
+        for d, r in zip(digest, rows):
+            if d not in cached:
+                missing.setdefault(d, r["text"])
+        if missing:
+            texts = list(missing.values())
+            workers = min(int(os.environ.get("QUELORA_TRAIN_JOBS", os.cpu_count() or 1)), -(-len(texts) // 64))
+            if workers <= 1:
+                _EMBEDDER["sem"] = sem
+                vectors = _embed_texts(texts)
+            else:
+                # spawned, not forked: each worker opens its own session from scratch
+                chunks = [texts[i:i + 64] for i in range(0, len(texts), 64)]
+                with multiprocessing.get_context("spawn").Pool(workers, _embed_start, (tmp,)) as pool:
+                    vectors = np.concatenate(pool.map(_embed_texts, chunks, chunksize=1))
+            cached.update(zip(missing, vectors))
             keys = sorted(cached)
             np.savez(cache_file, keys=np.array(keys), vectors=np.stack([cached[k] for k in keys]))
-        return np.stack(out).astype(np.float64)
+        return np.stack([cached[d] for d in digest]).astype(np.float64)
 
 
 def softmax(z):
