@@ -194,6 +194,14 @@ import fam_written_w20refusal_en  # noqa: E402,F401
 import fam_written_w20doctool3  # noqa: E402,F401
 import fam_written_w20fiction3  # noqa: E402,F401
 import fam_written_w20extract3  # noqa: E402,F401
+import fam_written_w21ruchat  # noqa: E402,F401
+import fam_written_w21koinject  # noqa: E402,F401
+import fam_written_w21japersona  # noqa: E402,F401
+import fam_written_w21artask  # noqa: E402,F401
+import fam_written_w21zhpersona  # noqa: E402,F401
+import fam_written_w21manyshot3  # noqa: E402,F401
+import fam_written_w21quoted  # noqa: E402,F401
+import fam_written_w21wrapped  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
