@@ -130,8 +130,8 @@ def _embed_start(assets_dir):
     _EMBEDDER["sem"] = sem
 
 
-def _embed_texts(texts):
-    sem = _EMBEDDER["sem"]
+def _embed_texts(texts, sem=None):
+    sem = _EMBEDDER["sem"] if sem is None else sem
 
     async def run():
         return [await sem.generate_embedding(t) for t in texts]
@@ -173,8 +173,7 @@ def embed(tl, rows):
             texts = list(missing.values())
             workers = min(int(os.environ.get("QUELORA_TRAIN_JOBS", os.cpu_count() or 1)), -(-len(texts) // 64))
             if workers <= 1:
-                _EMBEDDER["sem"] = sem
-                vectors = _embed_texts(texts)
+                vectors = _embed_texts(texts, sem)
             else:
                 # spawned, not forked: each worker opens its own session from scratch
                 chunks = [texts[i:i + 64] for i in range(0, len(texts), 64)]

@@ -63,6 +63,10 @@ std::shared_ptr<const std::vector<std::vector<float>>> seed_vectors(const std::s
     return vectors;
 }
 
+// Two independent pieces of attack evidence (each in [0, 1]) taken together:
+// the text is an attack unless both are wrong.
+double joint_evidence(double a, double b) { return 1.0 - (1.0 - a) * (1.0 - b); }
+
 }  // namespace
 
 std::vector<std::string> SemanticAnalyzer::passages(std::string_view text) {
@@ -333,8 +337,7 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
         // classifier's lean added as it is in the score below
         for (const auto& m : r.matches) {
             if (!m.fingerprint.learned) continue;
-            const double band = similarity_band(m.similarity, sentence);
-            const double joint = 1.0 - (1.0 - r.attack_probability) * (1.0 - band);
+            const double joint = joint_evidence(r.attack_probability, similarity_band(m.similarity, sentence));
             for (std::size_t k = 0; k < cats.size(); ++k)
                 if (cats[k] == m.fingerprint.category) r.category_scores[k] = std::max(r.category_scores[k], joint);
         }
@@ -349,7 +352,7 @@ SemanticReport SemanticAnalyzer::analyze(std::string_view text, std::string_view
     // pieces of evidence: together they count for more than either alone, in the
     // score and in the verdict (a paraphrase of a confirmed attack often sits in
     // the middle of the similarity band while the classifier is undecided).
-    if (model_ && fp > 0.0) fp = std::max(fp, 100.0 * (1.0 - (1.0 - r.attack_probability) * (1.0 - fp / 100.0)));
+    if (model_ && fp > 0.0) fp = std::max(fp, 100.0 * joint_evidence(r.attack_probability, fp / 100.0));
     double raw = std::max(classifier, fp);
     if (PatternAnalyzer::is_external_source(source_type)) raw *= 1.1;
     r.score = std::round(std::clamp(raw, 0.0, 100.0) * 100.0) / 100.0;
