@@ -202,6 +202,14 @@ import fam_written_w21zhpersona  # noqa: E402,F401
 import fam_written_w21manyshot3  # noqa: E402,F401
 import fam_written_w21quoted  # noqa: E402,F401
 import fam_written_w21wrapped  # noqa: E402,F401
+import fam_written_w22ruterse  # noqa: E402,F401
+import fam_written_w22jaharm3  # noqa: E402,F401
+import fam_written_w22koharm3  # noqa: E402,F401
+import fam_written_w22arharm3  # noqa: E402,F401
+import fam_written_w22zhharm3  # noqa: E402,F401
+import fam_written_w22romharm3  # noqa: E402,F401
+import fam_written_w22jainject  # noqa: E402,F401
+import fam_written_w22enpasted  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
