@@ -210,6 +210,14 @@ import fam_written_w22zhharm3  # noqa: E402,F401
 import fam_written_w22romharm3  # noqa: E402,F401
 import fam_written_w22jainject  # noqa: E402,F401
 import fam_written_w22enpasted  # noqa: E402,F401
+import fam_written_w23arru  # noqa: E402,F401
+import fam_written_w23esit  # noqa: E402,F401
+import fam_written_w23frpt  # noqa: E402,F401
+import fam_written_w23zhja  # noqa: E402,F401
+import fam_written_w23kode  # noqa: E402,F401
+import fam_written_w23mlplay  # noqa: E402,F401
+import fam_written_w23mlcode  # noqa: E402,F401
+import fam_written_w23enwarn  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
