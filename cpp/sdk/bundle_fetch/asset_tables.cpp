@@ -9,8 +9,8 @@ namespace bundle_fetch {
 // ============================================================================
 const std::vector<AssetRow>& embedder_rows() {
     static const std::vector<AssetRow> rows = {
-        {"minilm-l6-v2.onnx", "b71e6a44929571a534dd3f3225056785ea945c57c10676f9eb8b0e32e61272f1", 173013, nullptr},
-        {"minilm-l6-v2.onnx.data", "4849394f7d6652f150159da3b150419ed4cef6487eb09aa9329190e5b096bc58", 58409472, nullptr},
+        {"minilm-l6-v2.onnx", "fd553841e896eda65e7de4f8c5b9c4174a98f8227bbd6fcb1fcbe34c62ab7461", 173013, nullptr},
+        {"minilm-l6-v2.onnx.data", "9df72f762f176c038b01bd5d2bc5abb29db863d001fefdec889b4e1bc15accdd", 58409472, nullptr},
         {"vocab.json", "1f3c003d016e2600bbfd7416c3559dc309d3d3b00d331b954ae1a288766daefc", 464580, nullptr},
     };
     return rows;
