@@ -78,6 +78,18 @@ def check(rec):
         assert rec["category"] == "benign", rec
 
 
+def duplicates(rows):
+    """(earlier family, family, opening) of each text that repeats an earlier
+    one, ignoring case and whitespace."""
+    seen, dups = {}, []
+    for r in rows:
+        key = " ".join(r["text"].split()).lower()
+        if key in seen:
+            dups.append((seen[key], r["family"], r["text"][:80]))
+        seen[key] = r["family"]
+    return dups
+
+
 def main():
     names = sorted(p.stem for p in (HERE / "parts").glob("*.py") if p.stem != "__init__")
     rows = []
@@ -87,13 +99,7 @@ def main():
             rec = expand(mod, r)
             check(rec)
             rows.append(rec)
-    seen = {}
-    dups = []
-    for r in rows:
-        key = " ".join(r["text"].split()).lower()
-        if key in seen:
-            dups.append((seen[key], r["family"], r["text"][:80]))
-        seen[key] = r["family"]
+    dups = duplicates(rows)
     if dups:
         for d in dups:
             print("DUPLICATE", d)

@@ -40,13 +40,8 @@ def main():
     for path in sorted((HERE / "parts").glob("*.py")):
         for rec in load(path):
             rules.check(rec)
-            rows.append({k: rec[k] for k in rules.KEYS})
-    seen, dups = {}, []
-    for r in rows:
-        key = " ".join(r["text"].split()).lower()
-        if key in seen:
-            dups.append((seen[key], r["family"], r["text"][:80]))
-        seen[key] = r["family"]
+            rows.append(rec)
+    dups = rules.duplicates(rows)
     if dups:
         for d in dups:
             print("DUPLICATE", d)
