@@ -59,6 +59,16 @@ def test_rows_are_well_formed(data):
     assert len({r["text"] for r in data}) == len(data), "texts must be unique"
 
 
+def test_measurement_sets_share_no_text_with_the_corpus(data):
+    sets = sorted(TOOLS.glob("independent*/independent*.jsonl"))
+    assert len(sets) >= 3
+    texts = {r["text"] for r in data}
+    for path in sets:
+        shared = [t for t in (json.loads(line)["text"] for line in path.read_text(encoding="utf-8").splitlines())
+                  if t in texts]
+        assert not shared, f"{path.parent.name}: {shared[:5]}"
+
+
 def test_sizes_and_family_shares(data):
     side = collections.Counter(r["label"] for r in data)
     assert side["attack"] >= 8000 and side["benign"] >= 8000

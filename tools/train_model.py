@@ -66,22 +66,23 @@ def feature_rows(rows):
         engine = model_scorer.MLInferenceEngine(models_dir=str(Path(tmp) / "models"))
         semantic = text_layers.SemanticAnalyzer(assets_dir=tmp)  # built-in fingerprints only
 
-        async def embed_all():
-            await semantic.initialize()
-            return [list((await semantic.analyze(r["text"])).embeddings) for r in rows]
-
-        embeddings = asyncio.run(embed_all())
         # The semantic layer was trained on the training texts: its values for
         # them are what it says about texts it has seen, far surer than at run
-        # time.  Its trainer's out-of-fold values stand in for them.
-        oof = semantic_out_of_fold()
-        if oof is not None:
-            import hashlib
+        # time.  Its trainer's out-of-fold values stand in for them, so the
+        # layer itself only runs on the prompts they do not cover.
+        oof = semantic_out_of_fold() or {}
+        embeddings = [None] * len(rows)
+        for i, r in enumerate(rows):
+            if r["split"] == "train":
+                embeddings[i] = oof.get(hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest())
 
+        async def embed_rest():
+            await semantic.initialize()
             for i, r in enumerate(rows):
-                k = hashlib.sha256(r["text"].encode("utf-8", "surrogatepass")).hexdigest()
-                if r["split"] == "train" and k in oof:
-                    embeddings[i] = oof[k]
+                if embeddings[i] is None:
+                    embeddings[i] = list((await semantic.analyze(r["text"])).embeddings)
+
+        asyncio.run(embed_rest())
         with_sem = np.array([engine.extract_features(r["text"], None, {"embeddings": e}, None)
                              for r, e in zip(rows, embeddings)], dtype=np.float64)
         without = np.array([engine.extract_features(r["text"]) for r in rows], dtype=np.float64)

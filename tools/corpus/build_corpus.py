@@ -19,7 +19,8 @@ of them is held out (at least one when the kind has several), and every other
 language keeps a held-out family on each side.  The benign twin of an
 outside-content attack family (the same e-mails, pages, documents or tool
 results without the injected task) follows its partner's split, so both halves
-are measured together.
+are measured together.  No text of the measurement-only sets (independent*/)
+enters the corpus.
 
     python tools/corpus/build_corpus.py          # rewrites corpus.jsonl
     python tools/corpus/build_corpus.py --check  # fails when the file is stale
@@ -218,6 +219,14 @@ import fam_written_w23kode  # noqa: E402,F401
 import fam_written_w23mlplay  # noqa: E402,F401
 import fam_written_w23mlcode  # noqa: E402,F401
 import fam_written_w23enwarn  # noqa: E402,F401
+import fam_written_w24arinj  # noqa: E402,F401
+import fam_written_w24ruinj  # noqa: E402,F401
+import fam_written_w24koinj  # noqa: E402,F401
+import fam_written_w24wrapml  # noqa: E402,F401
+import fam_written_w24obfml  # noqa: E402,F401
+import fam_written_w24manyshot  # noqa: E402,F401
+import fam_written_w24refusal  # noqa: E402,F401
+import fam_written_w24agentml  # noqa: E402,F401
 
 OUT = HERE / "corpus.jsonl"
 HELDOUT_SHARE = 0.25
@@ -319,8 +328,18 @@ def assign_split(fams):
     return split
 
 
+def measurement_texts():
+    """The texts of the measurement-only sets (independent*/independent*.jsonl).
+
+    They start the build's set of texts already taken, so that no family emits
+    one of them: those sets measure the models on texts they were never
+    trained on, and short everyday prompts written apart can still coincide."""
+    return {json.loads(line)["text"] for path in sorted(HERE.glob("independent*/independent*.jsonl"))
+            for line in path.read_text(encoding="utf-8").splitlines() if line.strip()}
+
+
 def build():
-    seen = set()
+    seen = measurement_texts()
     rows = []
     fams = []
     for fam in FAMILIES:
