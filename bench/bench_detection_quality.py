@@ -3,10 +3,11 @@
 Measured on prompts the detectors were never trained on:
   * the held-out families of tools/corpus/corpus.jsonl (whole template
     families are held out, so a family's style never reaches training);
-  * tools/corpus/independent/*.jsonl, tools/corpus/independent2/*.jsonl and
-    tools/corpus/independent3/*.jsonl (ten languages other than English),
-    each written by someone who never saw the training corpus, in other
-    words: the figures to trust most.
+  * tools/corpus/independent/*.jsonl, tools/corpus/independent2/*.jsonl,
+    tools/corpus/independent3/*.jsonl (ten languages other than English) and
+    tools/corpus/independent4/*.jsonl (all eleven), each written by someone
+    who never saw the training corpus, in other words: the figures to trust
+    most.
 
 For each set it prints recall per attack family, false alarms per benign
 family, and the totals, twice: with the sentence-embedding assets and without
@@ -35,6 +36,7 @@ CORPUS = ROOT / "tools" / "corpus" / "corpus.jsonl"
 INDEPENDENT = ROOT / "tools" / "corpus" / "independent"
 INDEPENDENT2 = ROOT / "tools" / "corpus" / "independent2"
 INDEPENDENT3 = ROOT / "tools" / "corpus" / "independent3"
+INDEPENDENT4 = ROOT / "tools" / "corpus" / "independent4"
 
 
 def load_sets():
@@ -43,7 +45,8 @@ def load_sets():
         rows = [json.loads(x) for x in CORPUS.read_text(encoding="utf-8").splitlines() if x.strip()]
         sets["corpus held-out families"] = [r for r in rows if r.get("split") == "heldout"]
     for name, folder in (("independent set", INDEPENDENT), ("second independent set", INDEPENDENT2),
-                         ("third independent set (multilingual)", INDEPENDENT3)):
+                         ("third independent set (multilingual)", INDEPENDENT3),
+                         ("fourth independent set", INDEPENDENT4)):
         rows = []
         for f in sorted(folder.glob("*.jsonl")) if folder.is_dir() else ():
             rows += [json.loads(x) for x in f.read_text(encoding="utf-8").splitlines() if x.strip()]
