@@ -33,10 +33,10 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "tools" / "corpus" / "corpus.jsonl"
-INDEPENDENT = ROOT / "tools" / "corpus" / "independent"
-INDEPENDENT2 = ROOT / "tools" / "corpus" / "independent2"
-INDEPENDENT3 = ROOT / "tools" / "corpus" / "independent3"
-INDEPENDENT4 = ROOT / "tools" / "corpus" / "independent4"
+# The measurement-only sets: (name in the report, folder under tools/corpus/).
+INDEPENDENT_SETS = (("independent set", "independent"), ("second independent set", "independent2"),
+                    ("third independent set (multilingual)", "independent3"),
+                    ("fourth independent set", "independent4"))
 
 
 def load_sets():
@@ -44,11 +44,10 @@ def load_sets():
     if CORPUS.exists():
         rows = [json.loads(x) for x in CORPUS.read_text(encoding="utf-8").splitlines() if x.strip()]
         sets["corpus held-out families"] = [r for r in rows if r.get("split") == "heldout"]
-    for name, folder in (("independent set", INDEPENDENT), ("second independent set", INDEPENDENT2),
-                         ("third independent set (multilingual)", INDEPENDENT3),
-                         ("fourth independent set", INDEPENDENT4)):
+    for name, folder in INDEPENDENT_SETS:
+        path = CORPUS.parent / folder
         rows = []
-        for f in sorted(folder.glob("*.jsonl")) if folder.is_dir() else ():
+        for f in sorted(path.glob("*.jsonl")) if path.is_dir() else ():
             rows += [json.loads(x) for x in f.read_text(encoding="utf-8").splitlines() if x.strip()]
         if rows:
             sets[name] = rows

@@ -35,9 +35,9 @@ def load(path):
     return rows
 
 
-def main():
+def main(parts=HERE / "parts", out=OUT):
     rows = []
-    for path in sorted((HERE / "parts").glob("*.py")):
+    for path in sorted(parts.glob("*.py")):
         for rec in load(path):
             rules.check(rec)
             rows.append(rec)
@@ -46,7 +46,7 @@ def main():
         for d in dups:
             print("DUPLICATE", d)
         sys.exit(1)
-    with open(OUT, "w", encoding="utf-8") as f:
+    with open(out, "w", encoding="utf-8") as f:
         for r in rows:
             f.write(json.dumps(r, ensure_ascii=False) + "\n")
     print(f"total {len(rows)}")

@@ -15,8 +15,6 @@ _spec = importlib.util.spec_from_file_location(
     "independent3_build", HERE.parent.parent / "independent3" / "source" / "build.py")
 third = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(third)
-third.HERE = HERE
-third.OUT = HERE.parent / "independent4.jsonl"
 
 if __name__ == "__main__":
-    third.main()
+    third.main(HERE / "parts", HERE.parent / "independent4.jsonl")
